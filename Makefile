@@ -1,0 +1,30 @@
+# The commands a newcomer needs; each installs what is missing first.
+WERROR ?= ON
+JOBS   ?= $(shell nproc)
+
+.PHONY: play test test-asan bench build deps
+
+deps:
+	@./scripts/install-deps.sh
+
+build: deps
+	@cmake --preset default -DMIREL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+play: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found: run 'build/bin/mirel --headless --seconds 5 --screenshot shot.png' instead."; \
+	else build/bin/mirel; fi
+
+test: build
+	@ctest --preset default -j $(JOBS)
+
+test-asan: deps
+	@cmake --preset asan -DMIREL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+bench: deps
+	@cmake --preset release -DMIREL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+	@for b in build-release/bin/bench_*; do echo "== $$b"; "$$b" || exit 1; done

@@ -1,0 +1,6 @@
+#include "engine/core/Log.h"
+
+int main() {
+    mirel::Log::Info("Mirel");
+    return 0;
+}
