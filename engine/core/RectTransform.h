@@ -1,0 +1,74 @@
+#pragma once
+#include "engine/core/Math.h"
+
+namespace mirel {
+
+class GameObject;
+
+// Position and size of a node relative to its parent's rectangle, by anchors and pivot.
+// World space is canvas-less screen space: pixels, origin at the bottom left, y up.
+class RectTransform {
+public:
+    explicit RectTransform(GameObject* owner) : owner_(owner) {}
+
+    GameObject* gameObject() const { return owner_; }
+    RectTransform* parent() const;
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    Vector2 pivot() const { return pivot_; }
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    Vector3 localScale() const { return localScale_; }
+    float localRotationZ() const { return rotationZ_; }  // degrees, counter-clockwise
+    void setAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void setAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void setAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void setPivot(Vector2 v) { pivot_ = v; }
+    void setAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    void setSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void setLocalScale(Vector3 v) { localScale_ = v; }
+    void setLocalRotationZ(float degrees) { rotationZ_ = degrees; }
+
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void setOffsetMin(Vector2 v);
+    void setOffsetMax(Vector2 v);
+    // Sets the size on one axis (0 = x, 1 = y) whatever the anchors are.
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    // The node's own rectangle in its local space (the pivot is the origin).
+    Rect rect() const;
+    Vector3 localPosition() const;
+    void setLocalPosition(Vector3 p);
+    Vector3 position() const;  // world
+    void setPosition(Vector3 p);
+    Matrix2D localMatrix() const;
+    Matrix2D localToWorldMatrix() const;
+    Vector2 TransformPoint(Vector2 local) const;
+    Vector2 InverseTransformPoint(Vector2 world) const;
+    // Bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 corners[4]) const;
+
+    // The same as localPosition/localMatrix given the parent's rectangle, for top-down walks
+    // that already know it.
+    Vector2 LocalPositionIn(const Rect& parentRect) const;
+    Rect RectIn(const Rect& parentRect) const;
+    Matrix2D LocalMatrixIn(const Rect& parentRect) const;
+
+    // Screen point to a point in this rectangle's local space (no camera: screen = world).
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vector2 screenPoint, Vector2& local);
+    static bool RectangleContainsScreenPoint(const RectTransform& rt, Vector2 screenPoint);
+
+private:
+    Rect ParentRect() const;
+
+    GameObject* owner_;
+    Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{0, 0}, sizeDelta_{100, 100};
+    float z_ = 0;
+    Vector3 localScale_{1, 1, 1};
+    float rotationZ_ = 0;
+};
+
+}  // namespace mirel

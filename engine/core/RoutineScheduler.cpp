@@ -1,0 +1,98 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace mirel {
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
+    if (!routine.valid()) return {};
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextId_++;
+    entry->root = routine.release();
+    entry->host = host;
+    entry->root.promise().entry = entry.get();
+    RoutineEntry& e = *entry;
+    entries_.push_back(std::move(entry));
+    // Like a plain call, a started routine runs at once up to its first wait.
+    Resume(e);
+    RoutineHandle handle{e.id};
+    Compact();
+    return handle;
+}
+
+void RoutineScheduler::Resume(RoutineEntry& e) {
+    e.wait = {};
+    ++depth_;
+    e.root.resume();  // continues the innermost child through the awaited chain
+    --depth_;
+    if (e.root.done()) e.finished = true;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& e : entries_)
+        if (e->id == handle.id) e->finished = true;
+    Compact();
+}
+
+void RoutineScheduler::StopAll(const Component* host) {
+    for (auto& e : entries_)
+        if (e->host == host) e->finished = true;
+    Compact();
+}
+
+void RoutineScheduler::ResumeFrame() {
+    const int64_t frame = Time::frameCount();
+    // Routines started while resuming wait for their own next step; index loop because the list grows.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        RoutineEntry& e = *entries_[i];
+        if (e.finished) continue;
+        const RoutineWait& w = e.wait;
+        bool due = false;
+        switch (w.kind) {
+            case RoutineWait::Kind::None: due = false; break;
+            case RoutineWait::Kind::NextFrame: due = frame > w.frame; break;
+            case RoutineWait::Kind::EndOfFrame: due = false; break;
+            case RoutineWait::Kind::Seconds: due = frame > w.frame && Time::time() >= w.until; break;
+            case RoutineWait::Kind::RealSeconds: due = frame > w.frame && Time::realtimeSinceStartup() >= w.until; break;
+            case RoutineWait::Kind::Until: due = w.condition && w.condition(); break;
+        }
+        if (due) Resume(e);
+    }
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        RoutineEntry& e = *entries_[i];
+        if (!e.finished && e.wait.kind == RoutineWait::Kind::EndOfFrame) Resume(e);
+    }
+    Compact();
+}
+
+size_t RoutineScheduler::RunningCount() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->finished; }));
+}
+
+void RoutineScheduler::Compact() {
+    // Entries are only freed at the outermost level: a routine may stop itself while it runs.
+    if (depth_ > 0) return;
+    auto it = std::remove_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<RoutineEntry>& e) {
+        if (!e->finished) return false;
+        e->root.destroy();
+        return true;
+    });
+    entries_.erase(it, entries_.end());
+}
+
+void RoutineScheduler::Clear() {
+    for (auto& e : entries_) e->finished = true;
+    Compact();
+}
+
+}  // namespace mirel

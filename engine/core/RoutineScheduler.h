@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+#include <memory>
+#include <vector>
+
+namespace mirel {
+
+struct RoutineEntry {
+    uint64_t id = 0;
+    Routine::Handle root;
+    Component* host = nullptr;
+    RoutineWait wait;
+    bool finished = false;
+};
+
+// Runs every started routine of the scene: resumed after Update (frames and waits) and at the
+// end of the frame (EndOfFrame).
+class RoutineScheduler {
+public:
+    ~RoutineScheduler();
+    RoutineHandle Start(Component* host, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Component* host);
+    void ResumeFrame();      // NextFrame, Seconds, RealSeconds, Until
+    void ResumeEndOfFrame();
+    size_t RunningCount() const;
+    void Clear();
+
+private:
+    void Resume(RoutineEntry& e);
+    void Compact();
+    std::vector<std::unique_ptr<RoutineEntry>> entries_;
+    uint64_t nextId_ = 1;
+    int depth_ = 0;
+};
+
+}  // namespace mirel

@@ -1,0 +1,116 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace mirel {
+
+Scene& Scene::Active() {
+    static Scene scene;
+    return scene;
+}
+
+GameObject* Scene::FindRoot(std::string_view name) const {
+    for (auto& r : roots_)
+        if (r->name() == name) return r.get();
+    return nullptr;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    GameObject* root = FindRoot(path.substr(0, slash));
+    if (!root || slash == std::string_view::npos) return root;
+    return root->Find(path.substr(slash + 1));
+}
+
+void Scene::AddRoot(std::unique_ptr<GameObject> root, int index) {
+    root->parent_ = nullptr;
+    if (index < 0) roots_.push_back(std::move(root));
+    else roots_.insert(roots_.begin() + index, std::move(root));
+}
+
+std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* root) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [root](auto& r) { return r.get() == root; });
+    if (it == roots_.end()) return nullptr;
+    std::unique_ptr<GameObject> taken = std::move(*it);
+    roots_.erase(it);
+    return taken;
+}
+
+void Scene::CollectBehaviours(GameObject& node) {
+    if (!node.activeInHierarchy_) return;
+    for (auto& c : node.components_)
+        if (c->live_) frameBehaviours_.push_back(c.get());
+    for (auto& child : node.children_) CollectBehaviours(*child);
+}
+
+void Scene::Update(float realDt) {
+    Time::BeginFrame(realDt);
+    inFrame_ = true;
+    frameBehaviours_.clear();
+    for (auto& r : roots_) CollectBehaviours(*r);
+    for (Component* c : frameBehaviours_)
+        if (c->live_) c->RunStart();
+    for (Component* c : frameBehaviours_)
+        if (c->live_) c->Update();
+    routines_.ResumeFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame();
+    for (Component* c : frameBehaviours_)
+        if (c->live_) c->LateUpdate();
+}
+
+void Scene::EndFrame() {
+    routines_.ResumeEndOfFrame();
+    inFrame_ = false;
+    FlushDestroy();
+}
+
+void Scene::AddSystem(FrameSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void Scene::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
+
+void Scene::QueueDestroy(Object* object, bool isComponent) {
+    pendingDestroy_.push_back({object, object->LifeToken(), isComponent});
+    if (!inFrame_) FlushDestroy();
+}
+
+void Scene::FlushDestroy() {
+    // OnDestroy handlers may destroy more; keep going until nothing is pending.
+    while (!pendingDestroy_.empty()) {
+        std::vector<Pending> batch;
+        batch.swap(pendingDestroy_);
+        for (Pending& p : batch) {
+            if (p.life.expired()) continue;
+            if (p.isComponent) {
+                auto* c = static_cast<Component*>(p.object);
+                GameObject* owner = c->gameObject();
+                if (!c->destroyed_) {
+                    c->LeaveEnabled();
+                    c->destroyed_ = true;
+                    if (c->awoken_) c->OnDestroy();
+                }
+                auto& list = owner->components_;
+                auto it = std::find_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; });
+                if (it != list.end()) list.erase(it);
+            } else {
+                auto* node = static_cast<GameObject*>(p.object);
+                node->NotifyDestroy();
+                std::unique_ptr<GameObject> gone = node->Detach();
+            }
+        }
+    }
+}
+
+void Scene::Clear() {
+    bool was = inFrame_;
+    inFrame_ = false;
+    while (!roots_.empty()) GameObject::DestroyImmediate(roots_.back().get());
+    routines_.Clear();
+    for (FrameSystem* s : systems_) s->OnSceneCleared();
+    inFrame_ = was;
+}
+
+}  // namespace mirel

@@ -1,0 +1,63 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace mirel {
+
+// Work that runs once a frame after the behaviours' Update (the tween manager, the UI layout).
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void OnFrame() = 0;
+    virtual void OnSceneCleared() {}
+};
+
+// The one scene: its roots, the frame order and the deferred destruction.
+// Frame: Time advances → Start/Update → routines → frame systems → LateUpdate → (draw) → EndFrame.
+class Scene {
+public:
+    static Scene& Active();
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    GameObject* FindRoot(std::string_view name) const;
+    // Path from a root: "CanvasRoot/Canvas/HomePanel(Clone)".
+    GameObject* Find(std::string_view path) const;
+
+    void Update(float realDt);
+    void EndFrame();  // end-of-frame routines, then pending destruction
+    void Step(float realDt) { Update(realDt); EndFrame(); }
+
+    void AddSystem(FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+    RoutineScheduler& routines() { return routines_; }
+
+    // Destroys every node now (scene reload and test tear-down).
+    void Clear();
+    bool inFrame() const { return inFrame_; }
+
+private:
+    friend class GameObject;
+    void AddRoot(std::unique_ptr<GameObject> root, int index = -1);
+    std::unique_ptr<GameObject> TakeRoot(GameObject* root);
+    void QueueDestroy(Object* object, bool isComponent);
+    void FlushDestroy();
+    void CollectBehaviours(GameObject& node);
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<FrameSystem*> systems_;
+    RoutineScheduler routines_;
+    struct Pending {
+        Object* object;
+        std::weak_ptr<const void> life;
+        bool isComponent;
+    };
+    std::vector<Pending> pendingDestroy_;
+    std::vector<Component*> frameBehaviours_;
+    bool inFrame_ = false;
+};
+
+}  // namespace mirel
