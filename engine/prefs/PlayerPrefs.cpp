@@ -127,7 +127,8 @@ std::optional<OpenFailure> TryOpen(Store& store) {
     for (auto [sql, stmt] : {std::pair{kSelect, &store.select}, std::pair{kUpsert, &store.upsert},
                              std::pair{kDelete, &store.remove}, std::pair{kDeleteAll, &store.removeAll}}) {
         rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-        if (rc != SQLITE_OK) return OpenFailure{true, std::string("its prefs table does not fit: ") + sqlite3_errmsg(db)};
+        if ((rc & 0xff) == SQLITE_ERROR) return OpenFailure{true, std::string("its prefs table does not fit: ") + sqlite3_errmsg(db)};
+        if (rc != SQLITE_OK) return Failure(db, rc);  // busy or unreadable: not a reason to move the file
     }
 
     std::string mode;
