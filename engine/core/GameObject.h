@@ -51,6 +51,11 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    Component* AddComponent(std::unique_ptr<Component> component) {
+        Component* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)

@@ -48,6 +48,7 @@ void Scene::CollectBehaviours(GameObject& node) {
 void Scene::Update(float realDt) {
     Time::BeginFrame(realDt);
     inFrame_ = true;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPreUpdate();
     frameBehaviours_.clear();
     for (auto& r : roots_) CollectBehaviours(*r);
     for (Component* c : frameBehaviours_)

@@ -12,6 +12,7 @@ namespace mirel {
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
+    virtual void OnPreUpdate() {}  // after the clocks advance, before any Update
     virtual void OnFrame() = 0;
     virtual void OnSceneCleared() {}
 };

@@ -1,0 +1,72 @@
+#include "engine/assets/Bundle.h"
+
+#include "engine/core/Log.h"
+
+#include <zip.h>
+
+namespace mirel {
+
+std::shared_ptr<Bundle> Bundle::Open(const std::string& filePath) {
+    int err = 0;
+    zip_t* z = zip_open(filePath.c_str(), ZIP_RDONLY, &err);
+    if (!z) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, err);
+        Log::Warningf("Bundle '{}' could not be opened: {}", filePath, zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return nullptr;
+    }
+    std::shared_ptr<Bundle> b(new Bundle());
+    b->path_ = filePath;
+    b->archive_ = z;
+    return b;
+}
+
+Bundle::~Bundle() { Close(); }
+
+void Bundle::Close() {
+    if (archive_) zip_discard(archive_);
+    archive_ = nullptr;
+}
+
+std::vector<std::string> Bundle::AssetNames() const {
+    std::vector<std::string> names;
+    if (!archive_) return names;
+    zip_int64_t n = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        std::string entry = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
+        if (entry.size() > 4 && entry.ends_with(".png")) names.push_back(entry.substr(0, entry.size() - 4));
+    }
+    return names;
+}
+
+bool Bundle::ReadBytes(const std::string& entry, std::vector<uint8_t>& out) const {
+    if (!archive_) return false;
+    zip_stat_t st;
+    if (zip_stat(archive_, entry.c_str(), 0, &st) != 0) return false;
+    zip_file_t* f = zip_fopen(archive_, entry.c_str(), 0);
+    if (!f) return false;
+    out.resize(static_cast<size_t>(st.size));
+    zip_int64_t got = zip_fread(f, out.data(), st.size);
+    zip_fclose(f);
+    return got == static_cast<zip_int64_t>(st.size);
+}
+
+std::shared_ptr<Texture> Bundle::LoadTexture(const std::string& name) const {
+    std::vector<uint8_t> bytes;
+    if (!ReadBytes(name + ".png", bytes)) return nullptr;
+    PixelBuffer px;
+    std::string error;
+    if (!ImageCodec::DecodePng(bytes.data(), bytes.size(), px, error)) {
+        Log::Errorf("Picture '{}' in '{}' is not a readable PNG: {}", name, path_, error);
+        return nullptr;
+    }
+    return Texture::Create(std::move(px), name);
+}
+
+std::shared_ptr<Sprite> Bundle::LoadSprite(const std::string& name) const {
+    auto t = LoadTexture(name);
+    return t ? Sprite::FromTexture(std::move(t)) : nullptr;
+}
+
+}  // namespace mirel

@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace mirel {
+
+// A packed picture container (a zip file): pictures stored by name, read one at a time.
+class Bundle {
+public:
+    // Null when the file is missing or not a container (the reason is logged).
+    static std::shared_ptr<Bundle> Open(const std::string& filePath);
+    ~Bundle();
+
+    const std::string& path() const { return path_; }
+    std::vector<std::string> AssetNames() const;
+    // The picture stored as "<name>.png" (exact case), or null.
+    std::shared_ptr<Texture> LoadTexture(const std::string& name) const;
+    std::shared_ptr<Sprite> LoadSprite(const std::string& name) const;
+    bool ReadBytes(const std::string& entry, std::vector<uint8_t>& out) const;
+    void Close();
+
+private:
+    Bundle() = default;
+    std::string path_;
+    ::zip* archive_ = nullptr;
+};
+
+}  // namespace mirel

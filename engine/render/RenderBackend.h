@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Texture.h"
+
+namespace mirel {
+
+class DrawList;
+
+// The one place that talks to the graphics driver. The scene never knows which one draws it.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    static RenderBackend* Current();
+    static void SetCurrent(RenderBackend* backend);
+
+    virtual void* CreateTexture(int width, int height) = 0;
+    virtual void UploadTexture(void* native, const PixelBuffer& pixels, IntRect area) = 0;
+    virtual void DestroyTexture(void* native) = 0;
+
+    virtual void Clear(Color color) = 0;
+    virtual void Draw(DrawList& list) = 0;
+    virtual void Present() = 0;
+    // The last drawn frame as RGBA (alpha 255).
+    virtual bool ReadPixels(PixelBuffer& out) = 0;
+    virtual int outputWidth() const = 0;
+    virtual int outputHeight() const = 0;
+};
+
+}  // namespace mirel

@@ -1,0 +1,90 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/RenderBackend.h"
+
+#include <algorithm>
+
+namespace mirel {
+
+IntRect IntRect::Union(const IntRect& o) const {
+    if (empty()) return o;
+    if (o.empty()) return *this;
+    int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    int x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+IntRect IntRect::Clip(int width, int height) const {
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + w, width), y1 = std::min(y + h, height);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels, std::string name, bool readable) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->name_ = std::move(name);
+    t->width_ = pixels.width;
+    t->height_ = pixels.height;
+    t->readable_ = readable;
+    t->pixels_ = std::move(pixels);
+    t->dirty_ = {0, 0, t->width_, t->height_};
+    return t;
+}
+
+Texture::~Texture() {
+    if (native_ && backend_ && RenderBackend::Current() == backend_) backend_->DestroyTexture(native_);
+}
+
+void Texture::MarkDirty(IntRect area) { dirty_ = dirty_.Union(area.Clip(width_, height_)); }
+
+void* Texture::Prepare(RenderBackend& backend) {
+    if (backend_ != &backend) {
+        native_ = nullptr;
+        backend_ = &backend;
+    }
+    if (!native_) {
+        native_ = backend.CreateTexture(width_, height_);
+        dirty_ = {0, 0, width_, height_};
+        if (pixels_.empty() && reload_) reload_(pixels_);
+    }
+    if (!dirty_.empty() && !pixels_.empty()) {
+        backend.UploadTexture(native_, pixels_, dirty_);
+        ++uploads_;
+        uploadedPixels_ += static_cast<size_t>(dirty_.w) * dirty_.h;
+    }
+    dirty_ = {};
+    // A picture nobody edits does not need a CPU copy once the GPU has it.
+    if (!readable_ && reload_) pixels_ = PixelBuffer{};
+    return native_;
+}
+
+std::shared_ptr<Texture> Texture::Grey() {
+    if (grey_) return grey_;
+    PixelBuffer src = pixels_;
+    if (src.empty() && reload_) reload_(src);
+    if (src.empty()) return nullptr;
+    for (size_t i = 0; i + 3 < src.rgba.size(); i += 4) {
+        auto lum = static_cast<uint8_t>((src.rgba[i] * 77 + src.rgba[i + 1] * 150 + src.rgba[i + 2] * 29) >> 8);
+        src.rgba[i] = src.rgba[i + 1] = src.rgba[i + 2] = lum;
+    }
+    grey_ = Create(std::move(src), name_ + "(grey)");
+    return grey_;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
+    auto s = std::make_shared<Sprite>();
+    s->rect = {0, 0, texture->width(), texture->height()};
+    s->name = texture->name();
+    s->texture = std::move(texture);
+    return s;
+}
+
+namespace {
+RenderBackend* g_backend = nullptr;
+}
+
+RenderBackend* RenderBackend::Current() { return g_backend; }
+void RenderBackend::SetCurrent(RenderBackend* backend) { g_backend = backend; }
+
+}  // namespace mirel

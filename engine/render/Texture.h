@@ -1,0 +1,78 @@
+#pragma once
+#include "engine/render/PixelBuffer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace mirel {
+
+struct IntRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    IntRect Union(const IntRect& o) const;
+    IntRect Clip(int width, int height) const;
+};
+
+class RenderBackend;
+
+// A picture the renderer can draw. Its pixels live on the CPU until the backend uploads them;
+// readable (editable) textures keep them, and edits are uploaded by dirty rectangle once a frame.
+class Texture {
+public:
+    static std::shared_ptr<Texture> Create(PixelBuffer pixels, std::string name, bool readable = false);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool readable() const { return readable_; }
+
+    // CPU pixels of a readable texture; call MarkDirty after editing them.
+    PixelBuffer& pixels() { return pixels_; }
+    const PixelBuffer& pixels() const { return pixels_; }
+    void MarkDirty(IntRect area);
+    void MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
+    const IntRect& dirty() const { return dirty_; }
+
+    // A grey copy of the picture, made once and kept while the texture lives.
+    std::shared_ptr<Texture> Grey();
+    // Where the pixels can be read again once they left the CPU (set by the loader).
+    void SetReloader(std::function<bool(PixelBuffer&)> reload) { reload_ = std::move(reload); }
+
+    // Backend side: makes sure the GPU copy is current and returns its handle.
+    void* Prepare(RenderBackend& backend);
+    int uploadCount() const { return uploads_; }
+    size_t uploadedPixels() const { return uploadedPixels_; }
+
+private:
+    Texture() = default;
+    std::string name_;
+    int width_ = 0, height_ = 0;
+    bool readable_ = false;
+    PixelBuffer pixels_;
+    IntRect dirty_;
+    void* native_ = nullptr;
+    RenderBackend* backend_ = nullptr;
+    std::shared_ptr<Texture> grey_;
+    std::function<bool(PixelBuffer&)> reload_;
+    int uploads_ = 0;
+    size_t uploadedPixels_ = 0;
+};
+
+// A region of a texture, drawn as one picture. Border (left, bottom, right, top in pixels) is
+// used by sliced images.
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    IntRect rect;  // in texture pixels, top-left origin
+    float border[4] = {0, 0, 0, 0};
+    std::string name;
+
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
+    float width() const { return static_cast<float>(rect.w); }
+    float height() const { return static_cast<float>(rect.h); }
+};
+
+}  // namespace mirel

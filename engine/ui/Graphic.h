@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace mirel {
+
+// What the draw walk knows about a node when it reaches it.
+struct UINodeFrame {
+    Matrix2D toOutput;  // node local space → output pixels (y down)
+    Rect rect;          // the node's rectangle in its local space
+    float alpha;        // canvas-group alpha multiplied down the tree
+    ClipRect clip;      // viewport clipping in output pixels
+    float pixelScale;   // output pixels per canvas unit at the canvas scale
+};
+
+// Something drawn on the canvas; also what pointer raycasts hit.
+class Graphic : public Component {
+public:
+    Color color() const { return color_; }
+    void setColor(Color c) { color_ = c; }
+    float alpha() const { return color_.a; }
+    void setAlpha(float a) { color_.a = a; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void setRaycastTarget(bool on) { raycastTarget_ = on; }
+    // The grey look (locked or unavailable things), drawn from a grey copy of the picture.
+    bool grey() const { return grey_; }
+    void setGrey(bool on) { grey_ = on; }
+    // Multiplied in by selectable transitions, so they never overwrite the colour itself.
+    void setTransitionTint(Color c) { tint_ = c; }
+
+    virtual void Populate(DrawList& list, const UINodeFrame& frame) = 0;
+    // Preferred size for layout; negative when the graphic has no opinion.
+    virtual Vector2 PreferredSize() { return {-1, -1}; }
+
+    void Load(TemplateReader& reader) override;
+
+protected:
+    Color DrawColor(float alpha) const;
+    Color color_ = Color::White();
+    Color tint_ = Color::White();
+    bool raycastTarget_ = true;
+    bool grey_ = false;
+};
+
+// Corner helper: the four corners of a local rectangle in output pixels (BL, TL, TR, BR).
+void RectCorners(const Matrix2D& m, const Rect& r, Vector2 out[4]);
+
+}  // namespace mirel

@@ -1,0 +1,172 @@
+#include "engine/ui/Image.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateReader.h"
+#include "engine/core/GameObject.h"
+
+#include <cmath>
+
+namespace mirel {
+
+MIREL_COMPONENT(Image);
+
+void Image::Load(TemplateReader& r) {
+    Graphic::Load(r);
+    sprite_ = r.SpriteRef("sprite");
+    std::string type = r.String("imageType", "Simple");
+    if (type == "Simple") type_ = Type::Simple;
+    else if (type == "Sliced") type_ = Type::Sliced;
+    else if (type == "Filled") type_ = Type::Filled;
+    else r.Fail("imageType", "expected Simple, Sliced or Filled");
+    std::string method = r.String("fillMethod", "Horizontal");
+    if (method == "Horizontal") fillMethod_ = FillMethod::Horizontal;
+    else if (method == "Vertical") fillMethod_ = FillMethod::Vertical;
+    else if (method == "Radial360") fillMethod_ = FillMethod::Radial360;
+    else r.Fail("fillMethod", "expected Horizontal, Vertical or Radial360");
+    fillAmount_ = Clamp01(r.Float("fillAmount", fillAmount_));
+    fillOrigin_ = r.Int("fillOrigin", fillOrigin_);
+    preserveAspect_ = r.Bool("preserveAspect", preserveAspect_);
+    if (auto b = r.Floats("border"); !b.empty()) {
+        if (b.size() != 4) r.Fail("border", "expected [left, bottom, right, top]");
+        if (sprite_) {
+            auto copy = std::make_shared<Sprite>(*sprite_);
+            for (int i = 0; i < 4; ++i) copy->border[i] = b[static_cast<size_t>(i)];
+            sprite_ = copy;
+        }
+    }
+    if (r.Bool("nativeSize", false)) SetNativeSize();
+}
+
+void Image::SetNativeSize() {
+    if (!sprite_) return;
+    RectTransform* rt = transform();
+    rt->SetSizeWithCurrentAnchors(0, sprite_->width());
+    rt->SetSizeWithCurrentAnchors(1, sprite_->height());
+}
+
+Vector2 Image::PreferredSize() {
+    if (!sprite_) return {0, 0};
+    return {sprite_->width(), sprite_->height()};
+}
+
+void Image::Populate(DrawList& list, const UINodeFrame& f) {
+    Color c = DrawColor(f.alpha);
+    if (c.a <= 0.001f) return;
+    Texture* tex = nullptr;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (sprite_ && sprite_->texture) {
+        tex = sprite_->texture.get();
+        if (grey_)
+            if (auto g = sprite_->texture->Grey()) tex = g.get();
+        float tw = static_cast<float>(sprite_->texture->width()), th = static_cast<float>(sprite_->texture->height());
+        u0 = sprite_->rect.x / tw;
+        v0 = sprite_->rect.y / th;
+        u1 = (sprite_->rect.x + sprite_->rect.w) / tw;
+        v1 = (sprite_->rect.y + sprite_->rect.h) / th;
+    }
+    Rect r = f.rect;
+    if (preserveAspect_ && sprite_ && sprite_->height() > 0 && r.height > 0) {
+        float aspect = sprite_->width() / sprite_->height();
+        if (r.width / r.height > aspect) {
+            float w = r.height * aspect;
+            r.x += (r.width - w) / 2;
+            r.width = w;
+        } else {
+            float h = r.width / aspect;
+            r.y += (r.height - h) / 2;
+            r.height = h;
+        }
+    }
+    if (type_ == Type::Sliced && sprite_) return PopulateSliced(list, f, tex, c);
+    if (type_ == Type::Filled) return PopulateFilled(list, f, tex, c, r);
+    Vector2 corners[4];
+    RectCorners(f.toOutput, r, corners);
+    list.AddQuad(tex, corners, u0, v0, u1, v1, c, f.clip);
+}
+
+void Image::PopulateSliced(DrawList& list, const UINodeFrame& f, Texture* tex, Color c) {
+    const Sprite& s = *sprite_;
+    float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
+    const Rect& r = f.rect;
+    // Borders shrink together when the rectangle is smaller than both borders.
+    float sx = std::min(1.0f, r.width / std::max(1.0f, s.border[0] + s.border[2]));
+    float sy = std::min(1.0f, r.height / std::max(1.0f, s.border[1] + s.border[3]));
+    float xs[4] = {r.x, r.x + s.border[0] * sx, r.x + r.width - s.border[2] * sx, r.x + r.width};
+    float ys[4] = {r.y, r.y + s.border[1] * sy, r.y + r.height - s.border[3] * sy, r.y + r.height};
+    float us[4] = {s.rect.x / tw, (s.rect.x + s.border[0]) / tw, (s.rect.x + s.rect.w - s.border[2]) / tw,
+                   (s.rect.x + s.rect.w) / tw};
+    // v grows downwards in the texture while y grows upwards on the canvas.
+    float vs[4] = {(s.rect.y + s.rect.h) / th, (s.rect.y + s.rect.h - s.border[1]) / th, (s.rect.y + s.border[3]) / th,
+                   s.rect.y / th};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+            Vector2 corners[4];
+            RectCorners(f.toOutput, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, corners);
+            list.AddQuad(tex, corners, us[i], vs[j + 1], us[i + 1], vs[j], c, f.clip);
+        }
+}
+
+void Image::PopulateFilled(DrawList& list, const UINodeFrame& f, Texture* tex, Color c, Rect r) {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (sprite_ && sprite_->texture) {
+        float tw = static_cast<float>(sprite_->texture->width()), th = static_cast<float>(sprite_->texture->height());
+        u0 = sprite_->rect.x / tw;
+        v0 = sprite_->rect.y / th;
+        u1 = (sprite_->rect.x + sprite_->rect.w) / tw;
+        v1 = (sprite_->rect.y + sprite_->rect.h) / th;
+    }
+    if (fillAmount_ <= 0) return;
+    if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
+        Rect part = r;
+        float pu0 = u0, pu1 = u1, pv0 = v0, pv1 = v1;
+        if (fillMethod_ == FillMethod::Horizontal) {
+            part.width = r.width * fillAmount_;
+            if (fillOrigin_ == 1) part.x = r.x + r.width - part.width;
+            float du = (u1 - u0) * fillAmount_;
+            if (fillOrigin_ == 1) pu0 = u1 - du;
+            else pu1 = u0 + du;
+        } else {
+            part.height = r.height * fillAmount_;
+            if (fillOrigin_ == 1) part.y = r.y + r.height - part.height;
+            float dv = (v1 - v0) * fillAmount_;
+            if (fillOrigin_ == 1) pv1 = v0 + dv;
+            else pv0 = v1 - dv;
+        }
+        Vector2 corners[4];
+        RectCorners(f.toOutput, part, corners);
+        list.AddQuad(tex, corners, pu0, pv0, pu1, pv1, c, f.clip);
+        return;
+    }
+    // Radial: a fan from the centre, clockwise from the top, covering fillAmount of the turn.
+    constexpr int kSteps = 48;
+    std::vector<Vertex> verts;
+    std::vector<uint32_t> idx;
+    auto vert = [&](float lx, float ly) {
+        Vector2 p = f.toOutput.Apply({lx, ly});
+        float tu = u0 + (u1 - u0) * ((lx - r.x) / r.width);
+        float tv = v1 - (v1 - v0) * ((ly - r.y) / r.height);
+        auto b = [](float v) { return static_cast<uint8_t>(Clamp01(v) * 255 + 0.5f); };
+        verts.push_back({p.x, p.y, b(c.r), b(c.g), b(c.b), b(c.a), tu, tv});
+    };
+    Vector2 center = r.center();
+    vert(center.x, center.y);
+    int steps = std::max(1, static_cast<int>(std::ceil(kSteps * fillAmount_)));
+    for (int i = 0; i <= steps; ++i) {
+        float t = fillAmount_ * static_cast<float>(i) / steps;
+        float ang = kPi / 2 - t * 2 * kPi;
+        float dx = std::cos(ang), dy = std::sin(ang);
+        // Project the ray onto the rectangle's edge so the fan fills the whole picture.
+        float k = std::min(std::fabs(dx) > 1e-6f ? (r.width / 2) / std::fabs(dx) : 1e9f,
+                           std::fabs(dy) > 1e-6f ? (r.height / 2) / std::fabs(dy) : 1e9f);
+        vert(center.x + dx * k, center.y + dy * k);
+        if (i > 0) {
+            idx.push_back(0);
+            idx.push_back(static_cast<uint32_t>(i));
+            idx.push_back(static_cast<uint32_t>(i + 1));
+        }
+    }
+    list.AddTriangles(tex, verts.data(), verts.size(), idx.data(), idx.size(), f.clip);
+}
+
+}  // namespace mirel

@@ -1,0 +1,63 @@
+#pragma once
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+#include <memory>
+#include <string>
+
+namespace mirel {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// A label. Rendered once into a picture at the canvas scale and redrawn only when it changes.
+class Text : public Graphic {
+public:
+    const std::string& text() const { return text_; }
+    void setText(std::string t) { text_ = std::move(t); }
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float s) { fontSize_ = s; }
+    TextAnchor alignment() const { return alignment_; }
+    void setAlignment(TextAnchor a) { alignment_ = a; }
+    // Wrap at the rectangle's width (otherwise one line per line feed, overflowing).
+    bool wrap() const { return wrap_; }
+    void setWrap(bool on) { wrap_ = on; }
+    float lineSpacing() const { return lineSpacing_; }
+    void setLineSpacing(float s) { lineSpacing_ = s; }
+    float outlineWidth() const { return outlineWidth_; }
+    Color outlineColor() const { return outlineColor_; }
+    void setOutline(float width, Color color) { outlineWidth_ = width; outlineColor_ = color; }
+    bool bold() const { return bold_; }
+    void setBold(bool on) { bold_ = on; }
+
+    float preferredWidth();
+    float preferredHeight();
+    Vector2 PreferredSize() override { return {preferredWidth(), preferredHeight()}; }
+
+    void Populate(DrawList& list, const UINodeFrame& frame) override;
+    void Load(TemplateReader& reader) override;
+    const char* TypeName() const override { return "Text"; }
+
+private:
+    TextStyle Style(float wrapWidth) const;
+    std::string text_;
+    float fontSize_ = 40;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool wrap_ = true;
+    float lineSpacing_ = 1;
+    float outlineWidth_ = 0;
+    Color outlineColor_{0, 0, 0, 1};
+    bool bold_ = false;
+
+    // The rendered block and what it was rendered from.
+    std::shared_ptr<Texture> texture_;
+    std::string renderedText_;
+    TextStyle renderedStyle_;
+    float renderedScale_ = 0;
+    Vector2 blockSize_;
+    std::string measuredText_;
+    TextStyle measuredStyle_;
+    Vector2 measured_{-1, -1};
+};
+
+}  // namespace mirel

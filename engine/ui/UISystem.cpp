@@ -1,0 +1,231 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+
+#include <cmath>
+
+namespace mirel {
+
+UISystem& UISystem::Get() {
+    static UISystem system;
+    return system;
+}
+
+GameObject* UISystem::CreateCanvasRoot(float match) {
+    Scene::Active().AddSystem(this);
+    if (root_) return root_.get();
+    GameObject* root = GameObject::Create("CanvasRoot");
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = match;
+    for (const char* name : kLayers) {
+        GameObject* layer = GameObject::Create(name, root);
+        layer->transform().setAnchors({0, 0}, {1, 1});
+        layer->transform().setSizeDelta({0, 0});
+        layer->AddComponent<Canvas>();
+    }
+    root_ = root;
+    scaler->Apply(screenW_, screenH_);
+    return root;
+}
+
+GameObject* UISystem::canvasRoot() const { return root_.get(); }
+
+CanvasScaler* UISystem::scaler() const { return root_ ? root_->GetComponent<CanvasScaler>() : nullptr; }
+
+float UISystem::scaleFactor() const {
+    CanvasScaler* s = scaler();
+    return s ? s->scaleFactor() : 1.0f;
+}
+
+void UISystem::SetScreenSize(int w, int h) {
+    screenW_ = w;
+    screenH_ = h;
+    if (CanvasScaler* s = scaler()) s->Apply(w, h);
+}
+
+void UISystem::OnSceneCleared() {
+    root_.reset();
+    pressTarget_.reset();
+    clickTarget_.reset();
+    dragTarget_.reset();
+    hover_.reset();
+    pressing_ = false;
+}
+
+void UISystem::OnPreUpdate() {
+    if (CanvasScaler* s = scaler()) s->Apply(screenW_, screenH_);
+    ProcessPointer();
+}
+
+void UISystem::OnFrame() { RebuildLayouts(); }
+
+namespace {
+
+const Matrix2D kIdentity{};
+
+struct WalkState {
+    Matrix2D world;
+    Rect rect;
+    float alpha;
+    ClipRect clip;
+    bool blocks;
+};
+
+void Flip(Matrix2D& toOutput, const Matrix2D& world, float h) {
+    toOutput = Matrix2D{1, 0, 0, -1, 0, h} * world;
+}
+
+void DrawNode(const GameObject& n, const Matrix2D& parentWorld, const Rect& parentRect, float alpha, ClipRect clip,
+              float screenH, float pixelScale, DrawList& list) {
+    if (!n.activeInHierarchy()) return;
+    const RectTransform& rt = n.transform();
+    UINodeFrame f;
+    f.rect = rt.RectIn(parentRect);
+    Matrix2D world = parentWorld * rt.LocalMatrixIn(parentRect);
+    Flip(f.toOutput, world, screenH);
+    f.pixelScale = pixelScale;
+    for (auto& c : n.components()) {
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled())
+            alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+    }
+    if (alpha <= 0.0005f) return;
+    f.alpha = alpha;
+    f.clip = clip;
+    bool clips = false;
+    for (auto& c : n.components()) {
+        Component* comp = c.get();
+        if (!comp->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp)) g->Populate(list, f);
+        else if (dynamic_cast<RectMask2D*>(comp)) clips = true;
+    }
+    if (clips) {
+        Vector2 c[4];
+        RectCorners(f.toOutput, f.rect, c);
+        ClipRect own{std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                     std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+        clip = clip.Intersect(own);
+    }
+    for (int i = 0; i < n.childCount(); ++i)
+        DrawNode(*n.GetChild(i), world, f.rect, alpha, clip, screenH, pixelScale, list);
+}
+
+void RaycastNode(const GameObject& n, const Matrix2D& parentWorld, const Rect& parentRect, bool inClip,
+                 ClipRect clip, Vector2 point, GameObject*& hit) {
+    if (!n.activeInHierarchy()) return;
+    const RectTransform& rt = n.transform();
+    Rect rect = rt.RectIn(parentRect);
+    Matrix2D world = parentWorld * rt.LocalMatrixIn(parentRect);
+    for (auto& c : n.components())
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled() && !g->blocksRaycasts()) return;
+    bool target = false, clips = false;
+    for (auto& c : n.components()) {
+        if (!c->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget()) target = true;
+        if (dynamic_cast<RectMask2D*>(c.get())) clips = true;
+    }
+    if (target || clips) {
+        Vector2 local = world.Inverse().Apply(point);
+        bool inside = rect.Contains(local);
+        if (target && inside && inClip) hit = const_cast<GameObject*>(&n);
+        if (clips && !inside) inClip = false;
+    }
+    (void)clip;
+    for (int i = 0; i < n.childCount(); ++i) RaycastNode(*n.GetChild(i), world, rect, inClip, clip, point, hit);
+}
+
+template <typename Handler>
+GameObject* HandlerOf(GameObject* n) {
+    for (; n; n = n->parent())
+        for (auto& c : n->components())
+            if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) return n;
+    return nullptr;
+}
+
+template <typename Handler, typename Fn>
+void Execute(GameObject* n, Fn&& fn) {
+    if (!n) return;
+    // Handlers may add or remove components: walk a copy.
+    std::vector<Ref<Component>> targets;
+    for (auto& c : n->components())
+        if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
+    for (auto& t : targets)
+        if (Component* c = t.get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<Handler*>(c));
+}
+
+}  // namespace
+
+GameObject* UISystem::Raycast(Vector2 point) const {
+    GameObject* hit = nullptr;
+    for (auto& r : Scene::Active().roots()) RaycastNode(*r, kIdentity, Rect{}, true, ClipRect{}, point, hit);
+    return hit;
+}
+
+void UISystem::BuildDrawList(DrawList& list) const {
+    list.Clear();
+    float scale = scaleFactor();
+    for (auto& r : Scene::Active().roots())
+        DrawNode(*r, kIdentity, Rect{}, 1.0f, ClipRect{}, static_cast<float>(screenH_), scale, list);
+}
+
+void UISystem::ProcessPointer() {
+    const Vector2 pos = Input::mousePosition();
+    PointerEventData& e = pointer_;
+    e.delta = pos - e.position;
+    e.position = pos;
+
+    GameObject* over = Raycast(pos);
+    e.pointerCurrentRaycast = over;
+    GameObject* enter = HandlerOf<IPointerEnterHandler>(over);
+    if (enter != hover_.get()) {
+        Execute<IPointerExitHandler>(hover_.get(), [&](auto& h) { h.OnPointerExit(e); });
+        hover_ = enter;
+        Execute<IPointerEnterHandler>(enter, [&](auto& h) { h.OnPointerEnter(e); });
+    }
+
+    if (Input::GetMouseButtonDown(0)) {
+        pressing_ = true;
+        e.pressPosition = pos;
+        e.delta = {0, 0};
+        e.dragging = false;
+        e.eligibleForClick = true;
+        GameObject* down = HandlerOf<IPointerDownHandler>(over);
+        Execute<IPointerDownHandler>(down, [&](auto& h) { h.OnPointerDown(e); });
+        clickTarget_ = HandlerOf<IPointerClickHandler>(over);
+        pressTarget_ = down ? down : clickTarget_.get();
+        dragTarget_ = HandlerOf<IDragHandler>(over);
+        e.pointerPress = pressTarget_.get();
+    }
+
+    if (pressing_ && Input::GetMouseButton(0) && dragTarget_) {
+        if (!e.dragging && Vector2::Distance(pos, e.pressPosition) >= dragThreshold) {
+            e.dragging = true;
+            e.eligibleForClick = false;
+            if (pressTarget_ && pressTarget_.get() != dragTarget_.get()) {
+                Execute<IPointerUpHandler>(pressTarget_.get(), [&](auto& h) { h.OnPointerUp(e); });
+                pressTarget_.reset();
+            }
+            Execute<IBeginDragHandler>(dragTarget_.get(), [&](auto& h) { h.OnBeginDrag(e); });
+        }
+        if (e.dragging && (e.delta.x != 0 || e.delta.y != 0))
+            Execute<IDragHandler>(dragTarget_.get(), [&](auto& h) { h.OnDrag(e); });
+    }
+
+    if (pressing_ && Input::GetMouseButtonUp(0)) {
+        pressing_ = false;
+        Execute<IPointerUpHandler>(pressTarget_.get(), [&](auto& h) { h.OnPointerUp(e); });
+        if (e.eligibleForClick && clickTarget_ && HandlerOf<IPointerClickHandler>(Raycast(pos)) == clickTarget_.get())
+            Execute<IPointerClickHandler>(clickTarget_.get(), [&](auto& h) { h.OnPointerClick(e); });
+        if (e.dragging) Execute<IEndDragHandler>(dragTarget_.get(), [&](auto& h) { h.OnEndDrag(e); });
+        e.dragging = false;
+        pressTarget_.reset();
+        clickTarget_.reset();
+        dragTarget_.reset();
+    }
+}
+
+}  // namespace mirel
