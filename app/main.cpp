@@ -1,6 +1,106 @@
+#include "app/Options.h"
+#include "engine/app/FrameLoop.h"
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/testing/ScriptRunner.h"
+#include "engine/testing/TestDriver.h"
+#include "engine/ui/UISystem.h"
 
-int main() {
-    mirel::Log::Info("Mirel");
-    return 0;
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+using namespace mirel;
+
+namespace {
+
+std::string DefaultAssets(const char* argv0) {
+    // Next to the binary (build/bin/../assets) first, so a moved build still finds its content.
+    std::error_code ec;
+    auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path().parent_path() / "assets";
+        if (std::filesystem::is_directory(beside)) return beside.string();
+    }
+    (void)argv0;
+    return MIREL_ASSET_DIR;
+}
+
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    std::string error;
+    if (!ParseOptions(argc, argv, opt, error)) {
+        std::fprintf(stderr, "mirel: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (!opt.headless && !HasDisplay()) {
+        std::fprintf(stderr, "mirel: no display found; run with --headless (e.g. --headless --seconds 2 --screenshot shot.png)\n");
+        return 2;
+    }
+    if (opt.headless) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Application::SetHeadless(true);
+    }
+    if (!opt.dataDir.empty()) Application::SetDataPath(opt.dataDir);
+    if (!opt.lang.empty()) Application::SetLocale(opt.lang);
+    Random::InitState(opt.seeded ? opt.seed : static_cast<unsigned>(std::time(nullptr)));
+
+    Resources::SetRoot(opt.assets.empty() ? DefaultAssets(argv[0]) : opt.assets);
+    TextRasterizer::SetFontFile(Resources::root() + "/Fonts/default.ttc");
+
+    FrameLoopOptions lo;
+    lo.headless = opt.headless;
+    lo.width = opt.width;
+    lo.height = opt.height;
+    FrameLoop loop(lo);
+    if (!loop.Open(error)) {
+        std::fprintf(stderr, "mirel: cannot open the game window: %s\n", error.c_str());
+        return 2;
+    }
+
+    try {
+        UISystem::Get().CreateCanvasRoot(0.5f);
+        auto demo = Resources::LoadTemplate("Demo/DemoScreen");
+        if (!demo) throw AssetError(Resources::root() + "/Demo/DemoScreen.json: missing");
+        demo->Instantiate(Scene::Active().Find("CanvasRoot/Canvas"));
+    } catch (const AssetError& e) {
+        std::fprintf(stderr, "mirel: broken content: %s\n", e.what());
+        return 2;
+    }
+
+    int limit = opt.frames >= 0 ? opt.frames : -1;
+    if (opt.seconds >= 0) limit = static_cast<int>(std::lround(opt.seconds / FrameLoop::kFixedDt));
+    int status = 0;
+    TestDriver driver(loop);
+    if (!opt.script.empty()) {
+        driver.Frames(1);  // the first frame sets everything up before the script looks at it
+        ScriptRunner runner(driver);
+        status = runner.RunFile(opt.script, error);
+        if (status != 0) std::fprintf(stderr, "mirel: script failed: %s\n", error.c_str());
+    } else {
+        loop.Run(limit);
+    }
+
+    if (!opt.screenshot.empty() && !driver.Screenshot(opt.screenshot, error)) {
+        std::fprintf(stderr, "mirel: screenshot failed: %s\n", error.c_str());
+        status = status ? status : 1;
+    }
+    if (!opt.dumpTree.empty()) {
+        std::ofstream out(opt.dumpTree);
+        out << TestDriver::DumpTree();
+    }
+    Scene::Active().Clear();
+    return status;
 }

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace mirel {
+
+struct Options {
+    bool headless = false;
+    double seconds = -1;
+    int frames = -1;
+    int width = 540, height = 960;
+    std::string screenshot, dumpTree, dataDir, lang, script, assets;
+    unsigned seed = 0;
+    bool seeded = false;
+};
+
+// Reads the command line; false with a message for the player when it makes no sense.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* UsageText();
+
+}  // namespace mirel

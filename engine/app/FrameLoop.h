@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/render/DrawList.h"
+#include "engine/render/PixelBuffer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace mirel {
+
+class RenderBackend;
+
+struct FrameLoopOptions {
+    bool headless = false;  // offscreen video, no audio device, fixed 1/60 s frames, no sleeping
+    bool render = true;     // false: no window at all (logic-only tests)
+    int width = 540, height = 960;
+    std::string title = "Mirel";
+};
+
+// The frame: platform events → pointer → scene update → draw → end of frame.
+class FrameLoop {
+public:
+    static constexpr float kFixedDt = 1.0f / 60.0f;
+
+    explicit FrameLoop(FrameLoopOptions options);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    // Opens the window and renderer; false with a reason when there is no display.
+    bool Open(std::string& error);
+    // Runs one frame; false once the window was asked to close.
+    bool Frame();
+    void Run(int maxFrames = -1);
+    bool Capture(PixelBuffer& out);
+    bool CaptureToPng(const std::string& path, std::string& error);
+
+    bool headless() const { return options_.headless; }
+    int frames() const { return frames_; }
+    RenderBackend* backend() const { return backend_.get(); }
+    const DrawList& drawList() const { return drawList_; }
+    // Window focus: false when the player leaves the app, true when she comes back.
+    std::function<void(bool focused)> onFocusChanged;
+
+private:
+    bool PollEvents();
+    void Draw();
+    FrameLoopOptions options_;
+    struct Window;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<RenderBackend> backend_;
+    DrawList drawList_;
+    int frames_ = 0;
+    uint64_t lastTicks_ = 0;
+};
+
+}  // namespace mirel

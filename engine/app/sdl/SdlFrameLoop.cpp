@@ -1,0 +1,131 @@
+#include "engine/app/FrameLoop.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/ui/UISystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace mirel {
+
+struct FrameLoop::Window {
+    SDL_Window* window = nullptr;
+    bool sdlStarted = false;
+};
+
+FrameLoop::FrameLoop(FrameLoopOptions options) : options_(std::move(options)), window_(std::make_unique<Window>()) {}
+
+FrameLoop::~FrameLoop() {
+    if (RenderBackend::Current() == backend_.get()) RenderBackend::SetCurrent(nullptr);
+    backend_.reset();
+    if (window_->window) SDL_DestroyWindow(window_->window);
+    if (window_->sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool FrameLoop::Open(std::string& error) {
+    UISystem::Get().SetScreenSize(options_.width, options_.height);
+    if (!options_.render) return true;
+    if (options_.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a finger is the primary pointer
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    window_->sdlStarted = true;
+    Uint32 flags = options_.headless ? 0 : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options_.width, options_.height, flags);
+    if (!window_->window) {
+        error = SDL_GetError();
+        return false;
+    }
+    backend_.reset(SdlRenderBackend::Create(window_->window, !options_.headless, error));
+    if (!backend_) return false;
+    RenderBackend::SetCurrent(backend_.get());
+    UISystem::Get().SetScreenSize(backend_->outputWidth(), backend_->outputHeight());
+    lastTicks_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool FrameLoop::PollEvents() {
+    if (!window_->sdlStarted) return true;
+    bool running = true;
+    auto toScreen = [this](int wx, int wy) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_->window, &ww, &wh);
+        float sx = static_cast<float>(UISystem::Get().screenWidth()) / static_cast<float>(std::max(ww, 1));
+        float sy = static_cast<float>(UISystem::Get().screenHeight()) / static_cast<float>(std::max(wh, 1));
+        return Vector2{wx * sx, UISystem::Get().screenHeight() - wy * sy};
+    };
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: running = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT) Input::Press(toScreen(ev.button.x, ev.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT) Input::Release(toScreen(ev.button.x, ev.button.y));
+                break;
+            case SDL_MOUSEMOTION: Input::SetPointer(toScreen(ev.motion.x, ev.motion.y)); break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && backend_)
+                    UISystem::Get().SetScreenSize(backend_->outputWidth(), backend_->outputHeight());
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocusChanged) onFocusChanged(false);
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocusChanged) onFocusChanged(true);
+                break;
+            default: break;
+        }
+    }
+    return running;
+}
+
+void FrameLoop::Draw() {
+    if (!backend_) return;
+    UISystem::Get().BuildDrawList(drawList_);
+    backend_->Clear({0.12f, 0.1f, 0.14f, 1});
+    backend_->Draw(drawList_);
+}
+
+bool FrameLoop::Frame() {
+    bool running = PollEvents();
+    float dt = kFixedDt;
+    if (!options_.headless && window_->sdlStarted) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        dt = std::clamp(dt, 0.0f, 0.1f);  // a stall (debugger, drag of the window) is not a jump in the game
+        lastTicks_ = now;
+    }
+    Scene& scene = Scene::Active();
+    scene.Update(dt);
+    Draw();
+    scene.EndFrame();
+    if (backend_ && !options_.headless) backend_->Present();
+    Input::EndFrame();
+    ++frames_;
+    return running;
+}
+
+void FrameLoop::Run(int maxFrames) {
+    while (maxFrames < 0 || frames_ < maxFrames)
+        if (!Frame()) break;
+}
+
+bool FrameLoop::Capture(PixelBuffer& out) { return backend_ && backend_->ReadPixels(out); }
+
+bool FrameLoop::CaptureToPng(const std::string& path, std::string& error) {
+    PixelBuffer px;
+    if (!Capture(px)) {
+        error = backend_ ? SDL_GetError() : "no renderer";
+        return false;
+    }
+    return ImageCodec::SavePng(px, path, error);
+}
+
+}  // namespace mirel

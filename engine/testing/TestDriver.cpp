@@ -1,0 +1,148 @@
+#include "engine/testing/TestDriver.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace mirel {
+
+GameObject* TestDriver::Resolve(const std::string& path) {
+    GameObject* node = nullptr;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        GameObject* next = nullptr;
+        if (!part.empty() && part[0] == '#') {
+            char* end = nullptr;
+            long k = std::strtol(part.c_str() + 1, &end, 10);
+            if (*end != '\0' || k < 0) return nullptr;
+            int count = node ? node->childCount() : static_cast<int>(Scene::Active().roots().size());
+            if (k >= count) return nullptr;
+            next = node ? node->GetChild(static_cast<int>(k)) : Scene::Active().roots()[static_cast<size_t>(k)].get();
+        } else {
+            next = node ? node->Find(part) : Scene::Active().FindRoot(part);
+        }
+        if (!next) return nullptr;
+        node = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return node;
+}
+
+void TestDriver::Frames(int n) {
+    for (int i = 0; i < n; ++i) loop_.Frame();
+}
+
+void TestDriver::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FrameLoop::kFixedDt))); }
+
+Vector2 TestDriver::ScreenCenter(GameObject* node) {
+    Rect r = node->transform().rect();
+    return node->transform().TransformPoint(r.center());
+}
+
+Vector2 TestDriver::CanvasToScreen(Vector2 d) { return d * UISystem::Get().scaleFactor(); }
+
+static std::string NotFound(const std::string& path) { return "no node at path '" + path + "'"; }
+
+bool TestDriver::Press(const std::string& path, std::string& error) {
+    GameObject* n = Resolve(path);
+    if (!n) {
+        error = NotFound(path);
+        return false;
+    }
+    Vector2 p = ScreenCenter(n);
+    Input::SetPointer(p);
+    Input::Press(p);
+    pressed_ = true;
+    Frames(1);
+    return true;
+}
+
+void TestDriver::Release() {
+    Input::Release(Input::mousePosition());
+    pressed_ = false;
+    Frames(1);
+}
+
+bool TestDriver::Tap(const std::string& path, std::string& error) {
+    if (!Press(path, error)) return false;
+    Release();
+    return true;
+}
+
+bool TestDriver::Drag(const std::string& path, Vector2 from, Vector2 to, float seconds, std::string& error) {
+    GameObject* n = Resolve(path);
+    if (!n) {
+        error = NotFound(path);
+        return false;
+    }
+    Vector2 c = ScreenCenter(n);
+    Vector2 a = c + CanvasToScreen(from), b = c + CanvasToScreen(to);
+    int steps = std::max(2, static_cast<int>(std::lround(seconds / FrameLoop::kFixedDt)));
+    Input::SetPointer(a);
+    Input::Press(a);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        Input::SetPointer(Vector2::Lerp(a, b, static_cast<float>(i) / steps));
+        Frames(1);
+    }
+    Input::Release(b);
+    Frames(1);
+    return true;
+}
+
+bool TestDriver::TextOf(const std::string& path, std::string& text, std::string& error) {
+    GameObject* n = Resolve(path);
+    if (!n) {
+        error = NotFound(path);
+        return false;
+    }
+    Text* t = n->GetComponent<Text>();
+    if (!t) t = n->GetComponentInChildren<Text>(true);
+    if (!t) {
+        error = "no text at '" + path + "'";
+        return false;
+    }
+    text = t->text();
+    return true;
+}
+
+namespace {
+
+void DumpNode(GameObject* n, float parentAlpha, nlohmann::json& out) {
+    float alpha = parentAlpha;
+    if (auto* g = n->GetComponent<CanvasGroup>()) alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+    Vector3 c[4];
+    n->transform().GetWorldCorners(c);
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    nlohmann::json node = {{"path", n->Path()},
+                           {"active", n->activeInHierarchy()},
+                           {"rect", {x0, y0, x1 - x0, y1 - y0}},
+                           {"alpha", alpha * (n->GetComponent<Graphic>() ? n->GetComponent<Graphic>()->alpha() : 1.0f)}};
+    if (auto* t = n->GetComponent<Text>()) node["text"] = t->text();
+    out.push_back(std::move(node));
+    for (int i = 0; i < n->childCount(); ++i) DumpNode(n->GetChild(i), alpha, out);
+}
+
+}  // namespace
+
+std::string TestDriver::DumpTree() {
+    nlohmann::json all = nlohmann::json::array();
+    for (auto& r : Scene::Active().roots()) DumpNode(r.get(), 1.0f, all);
+    return all.dump(1);
+}
+
+bool TestDriver::Screenshot(const std::string& file, std::string& error) { return loop_.CaptureToPng(file, error); }
+
+}  // namespace mirel

@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/app/FrameLoop.h"
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <string>
+
+namespace mirel {
+
+class GameObject;
+
+// Plays the game as a player would, headless and on a fixed clock: step frames, find nodes by
+// path, tap and drag them, read their texts, capture the screen.
+class TestDriver {
+public:
+    // Paths are "CanvasRoot/Canvas/Panel(Clone)/Button"; a segment "#k" is the k-th child.
+    static GameObject* Resolve(const std::string& path);
+
+    explicit TestDriver(FrameLoop& loop) : loop_(loop) {}
+
+    void Frames(int n);
+    void Seconds(float seconds);
+    // Centre of a node in screen pixels (y up).
+    static Vector2 ScreenCenter(GameObject* node);
+    static Vector2 CanvasToScreen(Vector2 canvasDelta);
+
+    // Each returns false (with the reason) when the path does not resolve.
+    bool Tap(const std::string& path, std::string& error);
+    bool Press(const std::string& path, std::string& error);
+    void Release();
+    // Drags from the node's centre + from to its centre + to (canvas units), over seconds.
+    bool Drag(const std::string& path, Vector2 from, Vector2 to, float seconds, std::string& error);
+    static bool TextOf(const std::string& path, std::string& text, std::string& error);
+
+    // JSON of the scene tree: path, active flag, world rectangle, alpha and text of every node.
+    static std::string DumpTree();
+    bool Screenshot(const std::string& file, std::string& error);
+    FrameLoop& loop() { return loop_; }
+
+private:
+    FrameLoop& loop_;
+    bool pressed_ = false;
+};
+
+}  // namespace mirel

@@ -1,0 +1,10 @@
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORKDIR} --seed 1 --script ${SCRIPT}
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc STREQUAL "${EXPECTED}")
+  message(FATAL_ERROR "exit code ${rc}, expected ${EXPECTED}\n${err}")
+endif()
+if(EXPECTED STREQUAL "1" AND NOT err MATCHES "script failed: .*:[0-9]+: ")
+  message(FATAL_ERROR "a failing script must name its line:\n${err}")
+endif()

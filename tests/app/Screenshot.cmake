@@ -1,0 +1,17 @@
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORKDIR} --seconds 2 --screenshot ${WORKDIR}/out.png
+                        --dump-tree ${WORKDIR}/tree.json
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit code ${rc}\n${err}")
+endif()
+file(READ ${WORKDIR}/out.png head LIMIT 8 HEX)
+if(NOT head STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "out.png is not a PNG (${head})")
+endif()
+file(READ ${WORKDIR}/tree.json tree)
+string(JSON count LENGTH "${tree}")
+if(count LESS 50)
+  message(FATAL_ERROR "the tree dump has only ${count} nodes")
+endif()
