@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -45,6 +46,17 @@ void Scene::CollectBehaviours(GameObject& node) {
     for (auto& child : node.children_) CollectBehaviours(*child);
 }
 
+// A failing behaviour is reported and the frame goes on, as the engine the game was written
+// for does: one broken handler must not take the whole game down.
+template <typename F>
+static void Guarded(Component* c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Errorf("{} on '{}' failed: {}", c->TypeName(), c->gameObject()->Path(), e.what());
+    }
+}
+
 void Scene::Update(float realDt) {
     Time::BeginFrame(realDt);
     inFrame_ = true;
@@ -52,13 +64,13 @@ void Scene::Update(float realDt) {
     frameBehaviours_.clear();
     for (auto& r : roots_) CollectBehaviours(*r);
     for (Component* c : frameBehaviours_)
-        if (c->live_) c->RunStart();
+        if (c->live_) Guarded(c, [c] { c->RunStart(); });
     for (Component* c : frameBehaviours_)
-        if (c->live_) c->Update();
+        if (c->live_) Guarded(c, [c] { c->Update(); });
     routines_.ResumeFrame();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame();
     for (Component* c : frameBehaviours_)
-        if (c->live_) c->LateUpdate();
+        if (c->live_) Guarded(c, [c] { c->LateUpdate(); });
 }
 
 void Scene::EndFrame() {
@@ -105,7 +117,21 @@ void Scene::FlushDestroy() {
     }
 }
 
+void Scene::DontDestroyOnLoad(GameObject* root) {
+    while (root->parent()) root = root->parent();
+    kept_.emplace_back(root);
+}
+
+void Scene::UnloadForReload() {
+    std::erase_if(kept_, [](const Ref<GameObject>& r) { return !r; });
+    for (auto& r : roots_) {
+        bool keep = std::any_of(kept_.begin(), kept_.end(), [&](const Ref<GameObject>& k) { return k.get() == r.get(); });
+        if (!keep) GameObject::Destroy(r.get());
+    }
+}
+
 void Scene::Clear() {
+    kept_.clear();
     bool was = inFrame_;
     inFrame_ = false;
     while (!roots_.empty()) GameObject::DestroyImmediate(roots_.back().get());

@@ -36,8 +36,12 @@ public:
     void RemoveSystem(FrameSystem* system);
     RoutineScheduler& routines() { return routines_; }
 
-    // Destroys every node now (scene reload and test tear-down).
+    // Destroys every node now (test tear-down and shutdown).
     void Clear();
+    // Keeps a root when the scene is reloaded.
+    void DontDestroyOnLoad(GameObject* root);
+    // A scene reload: destroys every root except the kept ones, at the end of the frame.
+    void UnloadForReload();
     bool inFrame() const { return inFrame_; }
 
 private:
@@ -50,6 +54,7 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<FrameSystem*> systems_;
+    std::vector<Ref<GameObject>> kept_;
     RoutineScheduler routines_;
     struct Pending {
         Object* object;

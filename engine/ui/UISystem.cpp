@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -153,8 +154,15 @@ void Execute(GameObject* n, Fn&& fn) {
     std::vector<Ref<Component>> targets;
     for (auto& c : n->components())
         if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get())) targets.emplace_back(c.get());
-    for (auto& t : targets)
-        if (Component* c = t.get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<Handler*>(c));
+    for (auto& t : targets) {
+        Component* c = t.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        try {
+            fn(*dynamic_cast<Handler*>(c));
+        } catch (const std::exception& ex) {
+            Log::Errorf("{} on '{}' failed: {}", c->TypeName(), n->Path(), ex.what());
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+#pragma once
+#include "game/framework/Callback.h"
+#include "game/framework/EnumName.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace mirel {
+
+// Raised for a handler whose signature does not match the one its event carries.
+class EventCenterError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The game's one message bus: event key (enum type and value) → handlers of one signature,
+// called in the order added. Lists are immutable: a broadcast calls the list stored when it
+// began, so handlers added or removed meanwhile count from the next broadcast.
+class EventCenter {
+public:
+    template <typename E, typename... Args>
+    static void AddListener(E key, Callback<Args...> handler);
+    template <typename E, typename... Args>
+    static void RemoveListener(E key, Callback<Args...> handler);
+    template <typename E, typename... Args>
+    static void AddListener(E key, void (*f)(Args...)) { AddListener(key, Callback<Args...>(f)); }
+    template <typename E, typename T, typename... Args>
+    static void AddListener(E key, T* target, void (T::*method)(Args...)) { AddListener(key, Callback<Args...>(target, method)); }
+    template <typename E, typename T, typename... Args>
+    static void RemoveListener(E key, T* target, void (T::*method)(Args...)) { RemoveListener(key, Callback<Args...>(target, method)); }
+
+    // The argument types choose the signature (a string literal counts as std::string).
+    template <typename E, typename... Args>
+    static void Broadcast(E key, Args&&... args);
+
+    // Number of handlers of a key (0 when it has no entry).
+    template <typename E>
+    static size_t ListenerCount(E key);
+
+private:
+    struct List {
+        int refs = 1;
+        size_t count = 0;
+        const void* signature = nullptr;
+        std::string signatureName;
+        void (*destroy)(List*) = nullptr;
+    };
+    template <typename... Args>
+    struct TypedList : List {
+        std::vector<Callback<Args...>> handlers;
+    };
+    struct Slot {
+        List* list = nullptr;
+    };
+    // Held while a broadcast runs, so a list replaced meanwhile stays alive until it ends.
+    struct Hold {
+        explicit Hold(List* l) : list(l) { ++list->refs; }
+        ~Hold() { Release(list); }
+        List* list;
+    };
+
+    template <typename E>
+    static Slot& SlotOf(E key);
+    template <typename E>
+    static int EnumId();
+    static int NextEnumId();
+    static std::vector<std::vector<Slot>>& Table();
+    static void Release(List* list) {
+        if (--list->refs == 0) list->destroy(list);
+    }
+    static void LogInfo(const std::string& message);
+};
+
+template <typename T>
+struct BroadcastArg {
+    using type = std::decay_t<T>;
+};
+template <>
+struct BroadcastArg<const char*> {
+    using type = std::string;
+};
+template <size_t N>
+struct BroadcastArg<const char (&)[N]> {
+    using type = std::string;
+};
+template <size_t N>
+struct BroadcastArg<char (&)[N]> {
+    using type = std::string;
+};
+
+template <typename E>
+int EventCenter::EnumId() {
+    static const int id = NextEnumId();
+    return id;
+}
+
+template <typename E>
+EventCenter::Slot& EventCenter::SlotOf(E key) {
+    auto& table = Table();
+    const auto type = static_cast<size_t>(EnumId<E>());
+    if (table.size() <= type) table.resize(type + 1);
+    auto& row = table[type];
+    const auto value = static_cast<size_t>(static_cast<int64_t>(key) + 1);  // room for a -1 member
+    if (row.size() <= value) row.resize(value + 1);
+    return row[value];
+}
+
+template <typename E>
+size_t EventCenter::ListenerCount(E key) {
+    List* l = SlotOf(key).list;
+    if (!l) return 0;
+    return l->count;
+}
+
+template <typename E, typename... Args>
+void EventCenter::AddListener(E key, Callback<Args...> handler) {
+    Slot& slot = SlotOf(key);
+    using L = TypedList<Args...>;
+    if (slot.list && slot.list->signature != Callback<Args...>::Signature()) {
+        throw EventCenterError(fmt::format("尝试为事件{0}添加不同类型的委托，当前事件所对应委托是{1}，要添加的委托类型为{2}",
+                                           EnumToString(key), slot.list->signatureName,
+                                           Callback<Args...>::SignatureName()));
+    }
+    auto* next = new L();
+    next->signature = Callback<Args...>::Signature();
+    next->signatureName = Callback<Args...>::SignatureName();
+    next->destroy = [](List* l) { delete static_cast<L*>(l); };
+    if (slot.list) next->handlers = static_cast<L*>(slot.list)->handlers;
+    next->handlers.push_back(std::move(handler));
+    next->count = next->handlers.size();
+    if (slot.list) Release(slot.list);
+    slot.list = next;
+}
+
+template <typename E, typename... Args>
+void EventCenter::RemoveListener(E key, Callback<Args...> handler) {
+    Slot& slot = SlotOf(key);
+    using L = TypedList<Args...>;
+    if (!slot.list) {
+        LogInfo(fmt::format("移除监听错误：没有事件码{0}", EnumToString(key)));
+        return;
+    }
+    if (slot.list->signature != Callback<Args...>::Signature()) {
+        throw EventCenterError(fmt::format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}",
+                                           EnumToString(key), slot.list->signatureName,
+                                           Callback<Args...>::SignatureName()));
+    }
+    auto& current = static_cast<L*>(slot.list)->handlers;
+    if (current.empty()) {
+        LogInfo(fmt::format("移除监听错误：事件{0}没有对应的委托", EnumToString(key)));
+        return;
+    }
+    auto it = std::find(current.rbegin(), current.rend(), handler);
+    if (it == current.rend()) return;
+    auto* next = new L();
+    next->signature = slot.list->signature;
+    next->signatureName = slot.list->signatureName;
+    next->destroy = [](List* l) { delete static_cast<L*>(l); };
+    next->handlers = current;
+    next->handlers.erase(next->handlers.begin() + (current.rend() - it - 1));
+    next->count = next->handlers.size();
+    Release(slot.list);
+    slot.list = nullptr;
+    if (next->handlers.empty()) Release(next);
+    else slot.list = next;
+}
+
+template <typename E, typename... Args>
+void EventCenter::Broadcast(E key, Args&&... args) {
+    using L = TypedList<typename BroadcastArg<Args>::type...>;
+    using Cb = Callback<typename BroadcastArg<Args>::type...>;
+    List* list = SlotOf(key).list;
+    if (!list) return;
+    if (list->signature != Cb::Signature())
+        throw EventCenterError(fmt::format("广播事件错误：事件{0}对应的委托有不同类型", EnumToString(key)));
+    Hold hold(list);
+    for (const Cb& h : static_cast<L*>(list)->handlers) h(args...);
+}
+
+}  // namespace mirel
