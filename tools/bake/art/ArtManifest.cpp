@@ -1,0 +1,147 @@
+#include "tools/bake/art/ArtManifest.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "tools/bake/common/BakeError.h"
+#include "tools/bake/common/FileIo.h"
+
+namespace mirel::bake {
+namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Asset names become file names inside the bundles and in the output folder.
+bool IsSafeName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+    });
+}
+
+class EntryReader {
+public:
+    EntryReader(const nlohmann::json& entry, std::string where) : entry_(entry), where_(std::move(where)) {}
+
+    [[noreturn]] void Fail(const std::string& key, const std::string& reason) const {
+        throw BakeError(where_ + ": key \"" + key + "\": " + reason);
+    }
+
+    std::string String(const std::string& key, bool required) const {
+        auto it = entry_.find(key);
+        if (it == entry_.end()) {
+            if (required) Fail(key, "missing");
+            return {};
+        }
+        if (!it->is_string()) Fail(key, "must be a string");
+        return it->get<std::string>();
+    }
+
+    std::filesystem::path Source(const std::string& value, const std::string& key,
+                                 const std::filesystem::path& root) const {
+        std::filesystem::path relative(value);
+        if (relative.is_absolute() || value.find("..") != std::string::npos)
+            Fail(key, "\"" + value + "\" must be a path inside the art folder");
+        std::filesystem::path full = root / relative;
+        if (!std::filesystem::is_regular_file(full)) Fail(key, "no such file " + full.string());
+        return full;
+    }
+
+    const nlohmann::json& entry() const { return entry_; }
+
+private:
+    const nlohmann::json& entry_;
+    std::string where_;
+};
+
+}  // namespace
+
+std::string PictureSpec::BundlePath() const {
+    return group.empty() ? "item/" + Lower(name) + ".bytes" : "thumb/" + Lower(group) + ".bytes";
+}
+
+std::vector<std::filesystem::path> PictureSpec::Files() const {
+    std::vector<std::filesystem::path> files;
+    if (!card.empty()) files.push_back(card);
+    files.insert(files.end(), under.begin(), under.end());
+    files.push_back(source);
+    return files;
+}
+
+ArtManifest ArtManifest::Load(const std::filesystem::path& manifestPath) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(ReadFile(manifestPath));
+    } catch (const nlohmann::json::exception& e) {
+        throw BakeError(manifestPath.string() + ": not valid JSON: " + e.what());
+    }
+    if (!doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_array())
+        throw BakeError(manifestPath.string() + ": needs a \"pictures\" array");
+
+    const std::filesystem::path root = manifestPath.parent_path();
+    ArtManifest manifest;
+    std::map<std::pair<std::string, std::string>, size_t> seen;
+    const auto& list = doc["pictures"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& entry = list[i];
+        std::string where = manifestPath.string() + ": picture " + std::to_string(i);
+        if (!entry.is_object()) throw BakeError(where + ": must be an object");
+        if (entry.contains("name") && entry["name"].is_string())
+            where += " (\"" + entry["name"].get<std::string>() + "\")";
+        EntryReader read(entry, where);
+
+        PictureSpec spec;
+        spec.name = read.String("name", true);
+        if (!IsSafeName(spec.name)) read.Fail("name", "only letters, digits, '_', '-' and '.' are allowed");
+        spec.group = read.String("group", false);
+        bool item = entry.value("item", false);
+        if (item == !spec.group.empty()) read.Fail("group", "give exactly one of \"group\" or \"item\": true");
+        if (!spec.group.empty() && !IsSafeName(spec.group))
+            read.Fail("group", "only letters, digits, '_', '-' and '.' are allowed");
+        spec.source = read.Source(read.String("source", true), "source", root);
+
+        auto size = entry.find("size");
+        if (size == entry.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
+            !(*size)[1].is_number_integer())
+            read.Fail("size", "must be [width, height] in whole pixels");
+        spec.width = (*size)[0].get<int>();
+        spec.height = (*size)[1].get<int>();
+        if (spec.width < 1 || spec.height < 1 || spec.width > 8192 || spec.height > 8192)
+            read.Fail("size", "each side must be 1 to 8192 pixels");
+
+        if (auto under = entry.find("under"); under != entry.end()) {
+            if (!under->is_array()) read.Fail("under", "must be a list of SVG paths");
+            for (const auto& path : *under) {
+                if (!path.is_string()) read.Fail("under", "must be a list of SVG paths");
+                spec.under.push_back(read.Source(path.get<std::string>(), "under", root));
+            }
+        }
+        std::string card = read.String("card", false);
+        if (!card.empty()) spec.card = read.Source(card, "card", root);
+        std::string fit = read.String("fit", false);
+        if (!fit.empty() && fit != "content" && fit != "viewBox") read.Fail("fit", "must be \"content\" or \"viewBox\"");
+        spec.fitContent = fit == "content";
+        if (auto pad = entry.find("pad"); pad != entry.end()) {
+            if (!pad->is_number() || pad->get<double>() < 0.0 || pad->get<double>() >= 0.5)
+                read.Fail("pad", "must be a number from 0 to below 0.5");
+            spec.pad = pad->get<double>();
+        }
+        spec.json = entry.dump();
+
+        // A wardrobe picture owns its whole bundle file, so two names that differ only in case collide.
+        auto key = std::make_pair(spec.BundlePath(), spec.group.empty() ? std::string() : spec.EntryName());
+        if (auto [it, fresh] = seen.emplace(key, i); !fresh)
+            read.Fail("name", key.first + " already receives \"" + spec.EntryName() + "\" from picture " +
+                                  std::to_string(it->second));
+        manifest.pictures_.push_back(std::move(spec));
+    }
+    return manifest;
+}
+
+}  // namespace mirel::bake

@@ -1,0 +1,56 @@
+"""The wardrobe: every item's model piece and cell icon."""
+import figure as F
+import svg
+
+ITEMS = {}
+
+PATHS = {1: "Dress", 2: "UpCoat", 3: "DownWaist", 4: "Shoes", 5: "Bag", 6: "Acc", 7: "NeckLace", 8: "Earrings",
+         9: "Glasses", 10: "Tattoo", 11: "Hair", 12: "Lip", 13: "Eyes", 14: "Face", 15: "EyeLash", 16: "EyeShadow",
+         17: "EyeBrow"}
+MAKEUP_SIDE = set(range(11, 18))
+ICON_SIZE = (200, 200)
+
+
+def item(item_id, icon=None, icon_under=None, icon_pad=0.08):
+    """Registers a drawing function for a wardrobe item.
+
+    icon: a function drawing a separate icon (on the body canvas) when the piece itself does not
+    make a good one; icon_under: other pictures drawn beneath the piece in its icon.
+    """
+    def deco(fn):
+        ITEMS[item_id] = {"fn": fn, "icon": icon, "under": icon_under, "pad": icon_pad}
+        return fn
+    return deco
+
+
+def category_of(item_id):
+    return item_id // 1000
+
+
+def canvas_of(item_id):
+    c = category_of(item_id)
+    if c == 11:
+        return F.HAIR_VB, F.HAIR_SIZE
+    if c in MAKEUP_SIDE:
+        return F.HEAD_VB, F.HEAD_SIZE
+    return F.BODY_VB, F.BODY_SIZE
+
+
+def build(reg, card):
+    for item_id in sorted(ITEMS):
+        spec = ITEMS[item_id]
+        path = PATHS[category_of(item_id)]
+        vb, size = canvas_of(item_id)
+        doc = svg.Doc(vb, size)
+        spec["fn"](doc)
+        src = reg.svg("items/%s/%d.svg" % (path, item_id), doc)
+        reg.picture(item_id, src, size)
+        icon_src = src
+        if spec["icon"]:
+            idoc = svg.Doc(F.BODY_VB, F.BODY_SIZE)
+            spec["icon"](idoc)
+            icon_src = reg.svg("items/%s/%d_icon.svg" % (path, item_id), idoc)
+        extra = {"card": card, "fit": "content", "pad": spec["pad"]}
+        if spec["under"]:
+            extra["under"] = spec["under"]
+        reg.picture(item_id, icon_src, ICON_SIZE, group=path, **extra)
