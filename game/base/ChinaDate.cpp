@@ -174,8 +174,8 @@ int YearDays(int year) {
 LunarDay ToLunar(local_days date) {
     int offset = (date - kFirstDay).count();
     int year = kMinYear;
-    while (offset >= YearDays(year)) {
-        offset -= YearDays(year);
+    for (int length = YearDays(year); offset >= length; length = YearDays(year)) {
+        offset -= length;
         ++year;
     }
     const int leap = LeapMonth(year);

@@ -215,8 +215,8 @@ ChineseCalendar::ChineseCalendar(local_seconds dateTime) {
 
     int offset = (day - kMinDay).count();
     int year = kMinYear;
-    while (offset > GetChineseYearDays(year)) {
-        offset -= GetChineseYearDays(year);
+    for (int length = GetChineseYearDays(year); offset > length; length = GetChineseYearDays(year)) {
+        offset -= length;
         ++year;
     }
     cYear_ = year;

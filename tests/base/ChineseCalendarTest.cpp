@@ -93,6 +93,8 @@ TEST(ChineseCalendar, DatesOutsideTheTableAreErrors) {
             EXPECT_EQ(std::string(e.what()).rfind("超出可转换的日期", 0), 0u) << e.what();
         }
     }
+    // The lunar side reaches one year further, to the lunar year 2050.
+    EXPECT_EQ(ChineseCalendar(2050, 1, 1, false).Date(), 2050y / 1 / 23);
     struct Lunar {
         int year, month, day;
         bool leap;
