@@ -8,7 +8,7 @@ namespace mirel {
 
 const char* UsageText() {
     return "usage: mirel [--headless] [--seconds S | --frames N] [--screenshot FILE] [--dump-tree FILE]\n"
-           "             [--data-dir DIR] [--size WxH] [--lang CODE] [--seed N] [--script FILE] [--assets DIR]\n";
+           "             [--data-dir DIR] [--size WxH] [--lang CODE] [--seed N] [--script FILE] [--assets DIR]\n             [--gm] [--debug]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -24,6 +24,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         };
         std::string v;
         if (a == "--headless") o.headless = true;
+        else if (a == "--gm") o.gm = true;
+        else if (a == "--debug") o.debug = true;
         else if (a == "--seconds") {
             if (!value(v)) return false;
             char* end = nullptr;

@@ -11,6 +11,7 @@ struct Options {
     std::string screenshot, dumpTree, dataDir, lang, script, assets;
     unsigned seed = 0;
     bool seeded = false;
+    bool gm = false, debug = false;  // turn on the scene's developer switches
 };
 
 // Reads the command line; false with a message for the player when it makes no sense.

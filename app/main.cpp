@@ -2,6 +2,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    Audio::Open();
     try {
         UISystem::Get().CreateCanvasRoot(0.5f);
         auto demo = Resources::LoadTemplate("Demo/DemoScreen");
@@ -102,5 +104,6 @@ int main(int argc, char** argv) {
         out << TestDriver::DumpTree();
     }
     Scene::Active().Clear();
+    Audio::Close();
     return status;
 }

@@ -3,6 +3,8 @@
 #include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +123,35 @@ std::shared_ptr<Sprite> Resources::LoadSpriteRef(const std::string& ref) {
     auto s = bundle->LoadSprite(ref.substr(slash + 1));
     if (s) cache[ref] = s;
     return s;
+}
+
+std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
+    auto text = LoadText(path);
+    if (!text) return nullptr;
+    std::string file = ResolveFile(path, {".txt", ".json", ""});
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw AssetError(file + ": not valid JSON: " + e.what());
+    }
+    auto m = std::make_shared<Material>();
+    m->name = path.substr(path.find_last_of('/') + 1);
+    if (j.contains("shader")) {
+        if (!j["shader"].is_string()) throw AssetError(file + ": shader: expected a string");
+        m->shader = j["shader"].get<std::string>();
+    }
+    if (j.contains("color") && (!j["color"].is_string() || !ParseHexColor(j["color"].get<std::string>(), m->color)))
+        throw AssetError(file + ": color: expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+    if (j.contains("textures")) {
+        for (auto& [slot, ref] : j["textures"].items()) {
+            if (!ref.is_string()) throw AssetError(file + ": textures." + slot + ": expected a picture path");
+            auto s = LoadSpriteRef(ref.get<std::string>());
+            if (!s) throw AssetError(file + ": textures." + slot + ": no picture '" + ref.get<std::string>() + "'");
+            m->textures[slot] = s->texture;
+        }
+    }
+    return m;
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -2,6 +2,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
     static std::shared_ptr<Template> LoadTemplate(const std::string& path);
     static std::shared_ptr<Texture> LoadTexture(const std::string& path);
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+    // A material file: { "shader": "UI/Gray", "color": "#RRGGBBAA", "textures": { "_MainTex": "path" } }.
+    static std::shared_ptr<Material> LoadMaterial(const std::string& path);
     // "@Group/Name": the picture Name of the bundle thumb/<group>; anything else: LoadSprite.
     static std::shared_ptr<Sprite> LoadSpriteRef(const std::string& ref);
     // A picture bundle below the streaming-assets folder ("thumb/ui" → thumb/ui.bytes), cached.

@@ -77,6 +77,14 @@ void Scene::EndFrame() {
     routines_.ResumeEndOfFrame();
     inFrame_ = false;
     FlushDestroy();
+    std::vector<std::function<void()>> calls;
+    calls.swap(afterFrame_);
+    for (auto& c : calls) c();
+}
+
+void Scene::RunAfterFrame(std::function<void()> call) {
+    if (inFrame_) afterFrame_.push_back(std::move(call));
+    else call();
 }
 
 void Scene::AddSystem(FrameSystem* system) {
@@ -132,6 +140,7 @@ void Scene::UnloadForReload() {
 
 void Scene::Clear() {
     kept_.clear();
+    afterFrame_.clear();
     bool was = inFrame_;
     inFrame_ = false;
     while (!roots_.empty()) GameObject::DestroyImmediate(roots_.back().get());

@@ -42,6 +42,8 @@ public:
     void DontDestroyOnLoad(GameObject* root);
     // A scene reload: destroys every root except the kept ones, at the end of the frame.
     void UnloadForReload();
+    // Runs once at the end of this frame, after destroyed nodes are gone.
+    void RunAfterFrame(std::function<void()> call);
     bool inFrame() const { return inFrame_; }
 
 private:
@@ -55,6 +57,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<FrameSystem*> systems_;
     std::vector<Ref<GameObject>> kept_;
+    std::vector<std::function<void()>> afterFrame_;
     RoutineScheduler routines_;
     struct Pending {
         Object* object;

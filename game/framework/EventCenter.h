@@ -29,6 +29,8 @@ public:
     static void RemoveListener(E key, Callback<Args...> handler);
     template <typename E, typename... Args>
     static void AddListener(E key, void (*f)(Args...)) { AddListener(key, Callback<Args...>(f)); }
+    template <typename E, typename... Args>
+    static void RemoveListener(E key, void (*f)(Args...)) { RemoveListener(key, Callback<Args...>(f)); }
     template <typename E, typename T, typename... Args>
     static void AddListener(E key, T* target, void (T::*method)(Args...)) { AddListener(key, Callback<Args...>(target, method)); }
     template <typename E, typename T, typename... Args>

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/ui/UISystem.h"
 
@@ -29,6 +30,7 @@ FrameLoop::~FrameLoop() {
 
 bool FrameLoop::Open(std::string& error) {
     UISystem::Get().SetScreenSize(options_.width, options_.height);
+    Screen::Set(options_.width, options_.height, 160);
     if (!options_.render) return true;
     if (options_.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -49,6 +51,10 @@ bool FrameLoop::Open(std::string& error) {
     if (!backend_) return false;
     RenderBackend::SetCurrent(backend_.get());
     UISystem::Get().SetScreenSize(backend_->outputWidth(), backend_->outputHeight());
+    float ddpi = 160;
+    if (!options_.headless && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_->window), &ddpi, nullptr, nullptr) != 0)
+        ddpi = 160;
+    Screen::Set(backend_->outputWidth(), backend_->outputHeight(), ddpi);
     lastTicks_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -75,8 +81,10 @@ bool FrameLoop::PollEvents() {
                 break;
             case SDL_MOUSEMOTION: Input::SetPointer(toScreen(ev.motion.x, ev.motion.y)); break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && backend_)
+                if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && backend_) {
                     UISystem::Get().SetScreenSize(backend_->outputWidth(), backend_->outputHeight());
+                    Screen::Set(backend_->outputWidth(), backend_->outputHeight(), Screen::dpi());
+                }
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocusChanged) onFocusChanged(false);
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocusChanged) onFocusChanged(true);
                 break;

@@ -1,0 +1,151 @@
+#include "game/app/GameLanuch.h"
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/Permission.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
+#include "game/app/IGame.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/EventTypes.h"
+#include "game/framework/PanelController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace mirel {
+
+SceneSettings GameLanuch::LoadSceneSettings() {
+    SceneSettings s;
+    auto text = Resources::LoadText("Config/Scene");
+    if (!text) return s;
+    const std::string file = Resources::ResolveFile("Config/Scene", {".json"});
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw AssetError(file + ": not valid JSON: " + e.what());
+    }
+    auto flag = [&](const char* key, bool& out) {
+        if (!j.contains(key) || j[key].is_null()) return false;
+        if (!j[key].is_boolean()) throw AssetError(file + ": " + key + ": expected true or false");
+        out = j[key].get<bool>();
+        return true;
+    };
+    if (j.contains("matchMode")) {
+        std::string m = j["matchMode"].is_string() ? j["matchMode"].get<std::string>() : "";
+        if (m == "Horizontal") s.matchMode = MatchMode::Horizontal;
+        else if (m == "Vertical") s.matchMode = MatchMode::Vertical;
+        else throw AssetError(file + ": matchMode: expected \"Horizontal\" or \"Vertical\"");
+    }
+    s.IsPadPreset = flag("IsPad", s.IsPad) && s.IsPad;
+    flag("isDebug", s.isDebug);
+    flag("isGM", s.isGM);
+    return s;
+}
+
+GameLanuch* GameLanuch::CreateScene(const SceneSettings& settings) {
+    UISystem::Get().CreateCanvasRoot(0);
+    GameObject* node = GameObject::Create("GameLanuch");
+    node->SetActive(false);
+    auto* g = node->AddComponent<GameLanuch>();
+    g->matchMode = settings.matchMode;
+    g->presetPad_ = settings.IsPadPreset;
+    g->IsPad = settings.IsPadPreset;
+    g->isDebug = settings.isDebug;
+    g->isGM = settings.isGM;
+    node->SetActive(true);  // Awake runs with the scene's settings in place
+    return g;
+}
+
+void GameLanuch::Awake() {
+    instance = this;
+    ApplyScreenMatch();
+    RegisterFrameworkListeners();
+    AndroidSDKVersion = NativeBridge::AndroidApiLevel();
+}
+
+void GameLanuch::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameLanuch::ApplyScreenMatch() {
+    const double w = Screen::width(), h = Screen::height();
+    const double diagonal = std::sqrt(w * w + h * h);
+    // A density of 0 makes the quotient infinite: such a screen counts as a tablet.
+    const double inches = Screen::dpi() > 0 ? diagonal / (3.0 * Screen::dpi()) : std::numeric_limits<double>::infinity();
+    if (inches >= 7) IsPad = true;
+    const float match = IsPad ? (matchMode == MatchMode::Horizontal ? 0.0f : 1.0f)
+                              : (matchMode == MatchMode::Horizontal ? 1.0f : 0.0f);
+    for (auto& root : Scene::Active().roots())
+        for (CanvasScaler* s : root->GetComponentsInChildren<CanvasScaler>(true)) s->matchWidthOrHeight = match;
+}
+
+void GameLanuch::RegisterFrameworkListeners() {
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, PanelController::Instance(), &PanelController::Init);
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::LaunchGame);
+    IsFramWorkInited = true;
+}
+
+void GameLanuch::Start() { StartCoroutine(FirstFrames()); }
+
+Routine GameLanuch::FirstFrames() {
+    EventCenter::Broadcast(FrameEventType::FrameWorkInit);
+    co_await NextFrame();
+    EventCenter::Broadcast(FrameEventType::FrameWorkLanuch);
+}
+
+void GameLanuch::LaunchGame() {
+    std::string name;
+    for (const auto& entry : TypeRegistry::Implementations<IGame>()) name = entry.name;
+    if (name.empty()) {
+        Log::Error("未检测到IGame启动实例!");
+        return;
+    }
+    for (const auto& entry : TypeRegistry::Implementations<IGame>())
+        if (entry.name == name) {
+            std::shared_ptr<IGame> game = TypeRegistry::Create<IGame>(entry);
+            game->InitGame();
+        }
+}
+
+void GameLanuch::Update() {
+    if (Input::GetMouseButtonDown(0)) EventCenter::Broadcast(FrameEventType::OnMouseClickDown);
+}
+
+void GameLanuch::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        beforeTime = static_cast<float>(Time::realtimeSinceStartup());
+        EventCenter::Broadcast(FrameEventType::OnAppHome);
+    } else {
+        exitTime = static_cast<float>(Time::realtimeSinceStartup()) - beforeTime;
+        EventCenter::Broadcast(FrameEventType::OnAppBack, exitTime);
+    }
+}
+
+bool GameLanuch::HasUserAuthorizedPermission() {
+    if (Permission::HasUserAuthorizedPermission(Permission::kExternalStorageWrite) || AndroidSDKVersion >= 30) return true;
+    Permission::RequestUserPermission(Permission::kExternalStorageWrite);
+    return false;
+}
+
+void GameLanuch::LoadSene(const std::string& sceneName) {
+    Log::Infof("LoadSene {}", sceneName);
+    PanelController::SetInstance(nullptr);
+    SceneSettings settings{matchMode, presetPad_, presetPad_, isDebug, isGM};
+    Scene::Active().UnloadForReload();
+    // The new scene is built once the old one is gone.
+    Scene::Active().RunAfterFrame([settings] { GameLanuch::CreateScene(settings); });
+}
+
+}  // namespace mirel
