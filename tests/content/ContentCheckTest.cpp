@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"makeup.txt", "\"language\":20012", "\"language\":20099", "ID 12", "language", "text 20099 is missing"},
         BrokenCase{"name.txt", "{\"ID\":5,", "{\"ID\":50,", "ID 50", "ID", "keys must run 0 to"},
         BrokenCase{"Comment.txt", "{\"ID\":1,\"text\":\"That dress is everything!\"", "{\"ID\":1,\"txt\":\"That dress is everything!\"", "ID 1",
-                   "txt", "unknown field"}));
+                   "txt", "unknown field"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // Breaking the tutorial's cells points at theme 103's row, not at the item.
 TEST_F(ContentCopy, TutorialCellsAreChecked) {
@@ -193,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"[\n{\"ID\":1}\n]", 0, 2, "missing field"},
                       FormatCase{"[\n{\"ID\":1,\"unlock\":0\n]", 0, 2, "not valid JSON"},
                       FormatCase{"[\n\n{\"ID\":1,\"unlock\":0}\n]", 1, 2, "empty line"},
-                      FormatCase{"[{\"ID\":1,\"unlock\":0}]", 0, 1, "at least the two lines"}));
+                      FormatCase{"[{\"ID\":1,\"unlock\":0}]", 0, 1, "at least the two lines"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(PictureCatalog, ReadsTheBakersManifestAndReportsMissingPictures) {
     const fs::path file = fs::temp_directory_path() / "mirel_manifest_test.json";

@@ -7,6 +7,8 @@
 
 #include "tools/bake/common/BakeError.h"
 #include "tools/bake/sound/SoundRecipe.h"
+#include <unistd.h>
+
 #include "tools/bake/sound/Synth.h"
 #include "tools/bake/sound/WavWriter.h"
 
@@ -16,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 SoundRecipe FromText(const std::string& text) {
-    const fs::path path = fs::temp_directory_path() / "mirel_synth_test.json";
+    // ctest runs each test in its own process, in parallel: one file per process.
+    const fs::path path = fs::temp_directory_path() / ("mirel_synth_test_" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << text;
     auto recipe = SoundRecipe::Load(path);
     fs::remove(path);
