@@ -114,7 +114,13 @@ bool FrameLoop::Frame() {
     scene.Update(dt);
     Draw();
     scene.EndFrame();
-    if (backend_ && !options_.headless) backend_->Present();
+    if (backend_ && !options_.headless) {
+        backend_->Present();
+        // Without vsync the present does not wait: hold the frame to 60 a second.
+        const double budget = 1.0 / 60.0;
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
     Input::EndFrame();
     ++frames_;
     return running;
