@@ -70,38 +70,83 @@ std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
     for (int i = 0; i < n->childCount(); ++i) {
         GameObject* c = n->GetChild(i);
         if (!c->activeSelf()) continue;
-        if (auto* le = c->GetComponent<LayoutElement>(); le && le->ignoreLayout) continue;
+        if (auto* le = c->GetComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout) continue;
         out.push_back(c);
     }
     return out;
 }
 
-void LayoutGroup::PlaceChild(GameObject* child, float left, float top, float width, float height, const Rect& parent) {
+float LayoutGroup::AlignmentOnAxis(int axis) const {
+    int a = static_cast<int>(childAlignment);
+    return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+}
+
+void LayoutGroup::SetChildAlongAxis(GameObject* child, int axis, float position, float size) {
     RectTransform& rt = child->transform();
     // Driven children hang from the parent's top-left corner.
-    rt.setAnchors({0, 1}, {0, 1});
-    rt.setSizeDelta({width, height});
+    Vector2 amin = rt.anchorMin(), amax = rt.anchorMax(), delta = rt.sizeDelta(), pos = rt.anchoredPosition();
     Vector2 pivot = rt.pivot();
-    float x = left + pivot.x * width;
-    float y = -top - (1 - pivot.y) * height;
-    (void)parent;
-    rt.setAnchoredPosition({x, y});
+    if (axis == 0) {
+        amin.x = amax.x = 0;
+        delta.x = size;
+        pos.x = position + pivot.x * size;
+    } else {
+        amin.y = amax.y = 1;
+        delta.y = size;
+        pos.y = -position - (1 - pivot.y) * size;
+    }
+    rt.setAnchors(amin, amax);
+    rt.setSizeDelta(delta);
+    rt.setAnchoredPosition(pos);
+}
+
+LayoutSizes NodeLayoutSizes(GameObject* node, int axis, bool* hasSource) {
+    LayoutSizes s{0, -1, -1};
+    bool source = false;
+    LayoutElement* element = nullptr;
+    for (auto& c : node->components()) {
+        Component* comp = c.get();
+        if (!comp->enabled()) continue;
+        if (auto* le = dynamic_cast<LayoutElement*>(comp)) {
+            element = le;
+        } else if (auto* g = dynamic_cast<LayoutGroup*>(comp)) {
+            LayoutSizes gs = g->Sizes(axis);
+            s.min = std::max(s.min, gs.min);
+            s.preferred = std::max(s.preferred, gs.preferred);
+            s.flexible = std::max(s.flexible, gs.flexible);
+            source = true;
+        } else if (auto* gr = dynamic_cast<Graphic*>(comp)) {
+            float p;
+            if (auto* t = dynamic_cast<Text*>(gr)) p = axis == 0 ? t->preferredWidth() : t->preferredHeight();
+            else p = axis == 0 ? gr->PreferredSize().x : gr->PreferredSize().y;
+            if (p < 0) continue;
+            s.preferred = std::max(s.preferred, p);
+            source = true;
+        }
+    }
+    float min = -1, pref = -1, flex = -1;
+    if (element) {
+        min = axis == 0 ? element->minWidth : element->minHeight;
+        pref = axis == 0 ? element->preferredWidth : element->preferredHeight;
+        flex = axis == 0 ? element->flexibleWidth : element->flexibleHeight;
+        source = source || min >= 0 || pref >= 0 || flex >= 0;
+    }
+    if (!source) {
+        float own = axis == 0 ? node->transform().rect().width : node->transform().rect().height;
+        s.min = s.preferred = own;
+    }
+    if (min >= 0) s.min = min;
+    if (pref >= 0) s.preferred = pref;
+    if (flex >= 0) s.flexible = flex;
+    s.preferred = std::max(s.preferred, 0.0f);
+    s.flexible = std::max(s.flexible, 0.0f);
+    s.preferred = std::max(s.preferred, s.min);
+    if (hasSource) *hasSource = source;
+    return s;
 }
 
 Vector2 LayoutPreferredSize(GameObject* node) {
-    Vector2 size = node->transform().rect().size();
-    if (auto* g = node->GetComponent<LayoutGroup>(); g && g->enabled()) size = g->PreferredSize();
-    else if (auto* gr = node->GetComponent<Graphic>(); gr && gr->enabled()) {
-        Vector2 p = gr->PreferredSize();
-        if (p.x >= 0 && node->GetComponent<ContentSizeFitter>()) size = p;
-    }
-    if (auto* le = node->GetComponent<LayoutElement>()) {
-        if (le->preferredWidth >= 0) size.x = le->preferredWidth;
-        if (le->preferredHeight >= 0) size.y = le->preferredHeight;
-        if (le->minWidth >= 0) size.x = std::max(size.x, le->minWidth);
-        if (le->minHeight >= 0) size.y = std::max(size.y, le->minHeight);
-    }
-    return size;
+    return {NodeLayoutSizes(node, 0).preferred, NodeLayoutSizes(node, 1).preferred};
 }
 
 void HorizontalOrVerticalLayoutGroup::Load(TemplateReader& r) {
@@ -114,65 +159,94 @@ void HorizontalOrVerticalLayoutGroup::Load(TemplateReader& r) {
     reverseArrangement = r.Bool("reverseArrangement", reverseArrangement);
 }
 
-Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
-    auto kids = LayoutChildren();
-    float along = 0, across = 0;
-    for (GameObject* c : kids) {
-        Vector2 p = LayoutPreferredSize(c);
-        along += vertical_ ? p.y : p.x;
-        across = std::max(across, vertical_ ? p.x : p.y);
+LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(GameObject* child, int axis) const {
+    bool control = axis == 0 ? childControlWidth : childControlHeight;
+    bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    LayoutSizes s;
+    if (control) {
+        s = NodeLayoutSizes(child, axis);
+    } else {
+        Rect r = child->transform().rect();
+        s.min = s.preferred = axis == 0 ? r.width : r.height;
     }
-    if (!kids.empty()) along += spacing * static_cast<float>(kids.size() - 1);
-    if (vertical_) return {across + padding.left + padding.right, along + padding.top + padding.bottom};
-    return {along + padding.left + padding.right, across + padding.top + padding.bottom};
+    if (expand) s.flexible = std::max(s.flexible, 1.0f);
+    return s;
 }
 
-void HorizontalOrVerticalLayoutGroup::Arrange() {
+LayoutSizes HorizontalOrVerticalLayoutGroup::Totals(int axis, const std::vector<LayoutSizes>& children) const {
+    float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    bool across = vertical_ != (axis == 1);
+    LayoutSizes t{pad, pad, 0};
+    for (const LayoutSizes& c : children) {
+        if (across) {
+            t.min = std::max(t.min, c.min + pad);
+            t.preferred = std::max(t.preferred, c.preferred + pad);
+            t.flexible = std::max(t.flexible, c.flexible);
+        } else {
+            t.min += c.min;
+            t.preferred += c.preferred;
+            t.flexible += c.flexible;
+        }
+    }
+    if (!across && !children.empty()) {
+        float gaps = spacing * static_cast<float>(children.size() - 1);
+        t.min += gaps;
+        t.preferred += gaps;
+    }
+    t.preferred = std::max(t.preferred, t.min);
+    return t;
+}
+
+LayoutSizes HorizontalOrVerticalLayoutGroup::Sizes(int axis) {
+    std::vector<LayoutSizes> sizes;
+    for (GameObject* c : LayoutChildren()) sizes.push_back(ChildSizes(c, axis));
+    return Totals(axis, sizes);
+}
+
+void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis) {
     auto kids = LayoutChildren();
     if (reverseArrangement) std::reverse(kids.begin(), kids.end());
-    Rect r = transform()->rect();
-    float innerW = r.width - padding.left - padding.right;
-    float innerH = r.height - padding.top - padding.bottom;
-    std::vector<Vector2> sizes;
-    float total = 0;
-    for (GameObject* c : kids) {
-        Vector2 p = LayoutPreferredSize(c);
-        Vector2 own = c->transform().rect().size();
-        Vector2 s{childControlWidth ? p.x : own.x, childControlHeight ? p.y : own.y};
-        sizes.push_back(s);
-        total += vertical_ ? s.y : s.x;
-    }
-    if (!kids.empty()) total += spacing * static_cast<float>(kids.size() - 1);
-    float inner = vertical_ ? innerH : innerW;
-    bool expand = vertical_ ? childForceExpandHeight : childForceExpandWidth;
-    bool control = vertical_ ? childControlHeight : childControlWidth;
-    float extra = kids.empty() ? 0 : (inner - total) / static_cast<float>(kids.size());
-    if (expand && control && extra > 0)
-        for (auto& s : sizes) (vertical_ ? s.y : s.x) += extra;
-    float used = 0;
-    for (auto& s : sizes) used += vertical_ ? s.y : s.x;
-    if (!kids.empty()) used += spacing * static_cast<float>(kids.size() - 1);
-    int row = static_cast<int>(childAlignment) / 3, col = static_cast<int>(childAlignment) % 3;
-    float alongAlign = vertical_ ? row * 0.5f : col * 0.5f;
-    float crossAlign = vertical_ ? col * 0.5f : row * 0.5f;
-    float pos = (expand && !control && extra > 0) ? 0 : (inner - used) * alongAlign;
-    for (size_t i = 0; i < kids.size(); ++i) {
-        Vector2 s = sizes[i];
-        float crossInner = vertical_ ? innerW : innerH;
-        bool crossExpand = vertical_ ? childForceExpandWidth : childForceExpandHeight;
-        bool crossControl = vertical_ ? childControlWidth : childControlHeight;
-        if (crossExpand && crossControl) (vertical_ ? s.x : s.y) = crossInner;
-        float crossSize = vertical_ ? s.x : s.y;
-        float crossPos = (crossInner - crossSize) * crossAlign;
-        float slot = vertical_ ? s.y : s.x;
-        float offset = 0;
-        if (expand && !control && extra > 0) {
-            slot += extra;
-            offset = ((vertical_ ? s.y : s.x) - slot) * -alongAlign;
+    std::vector<LayoutSizes> sizes;
+    sizes.reserve(kids.size());
+    for (GameObject* c : kids) sizes.push_back(ChildSizes(c, axis));
+    const LayoutSizes total = Totals(axis, sizes);
+    const Rect r = transform()->rect();
+    const float size = axis == 0 ? r.width : r.height;
+    const float pad = axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    const float start = axis == 0 ? padding.left : padding.top;
+    const bool control = axis == 0 ? childControlWidth : childControlHeight;
+    const float align = AlignmentOnAxis(axis);
+
+    if (vertical_ != (axis == 1)) {
+        // Across the line every child gets the whole inner size, within its min and its
+        // preferred size (or all of it when flexible), aligned in what is left.
+        const float inner = size - pad;
+        for (size_t i = 0; i < kids.size(); ++i) {
+            const LayoutSizes& s = sizes[i];
+            float space = std::clamp(inner, s.min, s.flexible > 0 ? std::max(size, s.min) : s.preferred);
+            float offset = start + (size - space - pad) * align;
+            if (control) SetChildAlongAxis(kids[i], axis, offset, space);
+            else SetChildAlongAxis(kids[i], axis, offset + (space - s.preferred) * align, s.preferred);
         }
-        if (vertical_) PlaceChild(kids[i], padding.left + crossPos, padding.top + pos + offset, s.x, s.y, r);
-        else PlaceChild(kids[i], padding.left + pos + offset, padding.top + crossPos, s.x, s.y, r);
-        pos += slot + spacing;
+        return;
+    }
+
+    float pos = start;
+    float perFlexible = 0;
+    const float surplus = size - total.preferred;
+    if (surplus > 0) {
+        if (total.flexible <= 0) pos = start + surplus * align;
+        else perFlexible = surplus / total.flexible;
+    }
+    // Short of room, every child gives up the same share of the way from preferred to min.
+    float towardsPreferred = 1;
+    if (total.min != total.preferred) towardsPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
+    for (size_t i = 0; i < kids.size(); ++i) {
+        const LayoutSizes& s = sizes[i];
+        float cell = Lerp(s.min, s.preferred, towardsPreferred) + s.flexible * perFlexible;
+        if (control) SetChildAlongAxis(kids[i], axis, pos, cell);
+        else SetChildAlongAxis(kids[i], axis, pos + (cell - s.preferred) * align, s.preferred);
+        pos += cell + spacing;
     }
 }
 
@@ -204,15 +278,20 @@ void GridLayoutGroup::ColumnsAndRows(int count, int& columns, int& rows) const {
     rows = std::max(rows, count > 0 ? 1 : 0);
 }
 
-Vector2 GridLayoutGroup::PreferredSize() {
+LayoutSizes GridLayoutGroup::Sizes(int axis) {
     int n = static_cast<int>(LayoutChildren().size()), cols = 0, rows = 0;
     ColumnsAndRows(n, cols, rows);
-    int shownCols = std::min(cols, std::max(n, 1));
-    return {padding.left + padding.right + shownCols * cellSize.x + std::max(0, shownCols - 1) * spacing.x,
-            padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
+    float s;
+    if (axis == 0) {
+        int shownCols = std::min(cols, std::max(n, 1));
+        s = padding.left + padding.right + shownCols * cellSize.x + std::max(0, shownCols - 1) * spacing.x;
+    } else {
+        s = padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
+    }
+    return {s, s, 0};
 }
 
-void GridLayoutGroup::Arrange() {
+void GridLayoutGroup::ArrangeAxis(int axis) {
     auto kids = LayoutChildren();
     int n = static_cast<int>(kids.size()), cols = 0, rows = 0;
     ColumnsAndRows(n, cols, rows);
@@ -220,17 +299,17 @@ void GridLayoutGroup::Arrange() {
     int usedCols = std::min(cols, n);
     float blockW = usedCols * cellSize.x + std::max(0, usedCols - 1) * spacing.x;
     float blockH = rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
-    int row = static_cast<int>(childAlignment) / 3, col = static_cast<int>(childAlignment) % 3;
-    float startX = padding.left + (r.width - padding.left - padding.right - blockW) * col * 0.5f;
-    float startY = padding.top + (r.height - padding.top - padding.bottom - blockH) * row * 0.5f;
+    float startX = padding.left + (r.width - padding.left - padding.right - blockW) * AlignmentOnAxis(0);
+    float startY = padding.top + (r.height - padding.top - padding.bottom - blockH) * AlignmentOnAxis(1);
     for (int i = 0; i < n; ++i) {
         int cx = i % cols, cy = i / cols;
         if (constraint == Constraint::FixedRowCount) {
             cx = i / rows;
             cy = i % rows;
         }
-        PlaceChild(kids[static_cast<size_t>(i)], startX + cx * (cellSize.x + spacing.x),
-                   startY + cy * (cellSize.y + spacing.y), cellSize.x, cellSize.y, r);
+        GameObject* kid = kids[static_cast<size_t>(i)];
+        if (axis == 0) SetChildAlongAxis(kid, 0, startX + cx * (cellSize.x + spacing.x), cellSize.x);
+        else SetChildAlongAxis(kid, 1, startY + cy * (cellSize.y + spacing.y), cellSize.y);
     }
 }
 
@@ -247,21 +326,17 @@ void ContentSizeFitter::Load(TemplateReader& r) {
     verticalFit = mode("verticalFit", verticalFit);
 }
 
+void ContentSizeFitter::FitAxis(int axis) {
+    FitMode mode = axis == 0 ? horizontalFit : verticalFit;
+    if (mode == FitMode::Unconstrained) return;
+    bool source = false;
+    LayoutSizes s = NodeLayoutSizes(gameObject(), axis, &source);
+    if (source) transform()->SetSizeWithCurrentAnchors(axis, mode == FitMode::MinSize ? s.min : s.preferred);
+}
+
 void ContentSizeFitter::Fit() {
-    GameObject* n = gameObject();
-    Vector2 pref{-1, -1};
-    if (auto* g = n->GetComponent<LayoutGroup>(); g && g->enabled()) pref = g->PreferredSize();
-    else if (auto* t = n->GetComponent<Text>(); t && t->enabled()) {
-        if (horizontalFit != FitMode::Unconstrained) pref.x = t->preferredWidth();
-        else pref.x = transform()->rect().width;
-        pref.y = -1;
-    } else if (auto* gr = n->GetComponent<Graphic>()) pref = gr->PreferredSize();
-    if (horizontalFit != FitMode::Unconstrained && pref.x >= 0) transform()->SetSizeWithCurrentAnchors(0, pref.x);
-    if (verticalFit != FitMode::Unconstrained) {
-        // Text height depends on the width just chosen.
-        if (auto* t = n->GetComponent<Text>(); t && !n->GetComponent<LayoutGroup>()) pref.y = t->preferredHeight();
-        if (pref.y >= 0) transform()->SetSizeWithCurrentAnchors(1, pref.y);
-    }
+    FitAxis(0);
+    FitAxis(1);
 }
 
 void RebuildLayouts() {
@@ -274,11 +349,12 @@ void RebuildLayouts() {
                          // On one node the fitter sizes it before its group places the children.
                          return dynamic_cast<ContentSizeFitter*>(a) && !dynamic_cast<ContentSizeFitter*>(b);
                      });
-    for (Component* c : list) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) f->Fit();
-        else if (auto* g = dynamic_cast<LayoutGroup*>(c)) g->Arrange();
-    }
+    for (int axis = 0; axis < 2; ++axis)
+        for (Component* c : list) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) f->FitAxis(axis);
+            else if (auto* g = dynamic_cast<LayoutGroup*>(c)) g->ArrangeAxis(axis);
+        }
 }
 
 }  // namespace mirel

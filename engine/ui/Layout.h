@@ -21,6 +21,11 @@ struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// What a node asks of its parent's layout on one axis.
+struct LayoutSizes {
+    float min = 0, preferred = 0, flexible = 0;
+};
+
 // Places the active children of its node. Groups and fitters register themselves so the layout
 // pass touches only the nodes that have them.
 class LayoutGroup : public Component {
@@ -28,10 +33,17 @@ public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-    // Size the children ask for, with padding and spacing (computed bottom-up each pass).
-    virtual Vector2 PreferredSize() = 0;
-    // Positions and sizes the children inside this node's rectangle.
-    virtual void Arrange() = 0;
+    // What the children ask for on an axis (0 = width, 1 = height), with padding and spacing,
+    // computed from the children as they are now.
+    virtual LayoutSizes Sizes(int axis) = 0;
+    // Positions and sizes the children on one axis inside this node's rectangle.
+    virtual void ArrangeAxis(int axis) = 0;
+    Vector2 PreferredSize() { return {Sizes(0).preferred, Sizes(1).preferred}; }
+    // Widths first: a wrapped text's height depends on the width it was given.
+    void Arrange() {
+        ArrangeAxis(0);
+        ArrangeAxis(1);
+    }
     void Load(TemplateReader& reader) override;
 
 protected:
@@ -39,25 +51,32 @@ protected:
     void OnDisable() override;
     // Active children not ignoring layout.
     std::vector<GameObject*> LayoutChildren() const;
-    // Places a child by its top-left corner in this node's local space.
-    static void PlaceChild(GameObject* child, float left, float top, float width, float height, const Rect& parent);
+    // Places a child on one axis by its distance from this node's left (x) or top (y) edge.
+    static void SetChildAlongAxis(GameObject* child, int axis, float position, float size);
+    float AlignmentOnAxis(int axis) const;
 };
 
-// One row (horizontal) or one column (vertical).
+// One row (horizontal) or one column (vertical). On an axis where the group controls the
+// children's size it gives each its preferred size, shrinks them towards their minimum when
+// room is short and shares what is left by their flexible weights (force expand counts as a
+// weight of at least 1); where it does not, children keep their own size and force expand only
+// widens the cells they are aligned in.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0;
     bool childControlWidth = false, childControlHeight = false;
     bool childForceExpandWidth = false, childForceExpandHeight = false;
     bool reverseArrangement = false;
-    Vector2 PreferredSize() override;
-    void Arrange() override;
+    LayoutSizes Sizes(int axis) override;
+    void ArrangeAxis(int axis) override;
     void Load(TemplateReader& reader) override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
 private:
+    LayoutSizes ChildSizes(GameObject* child, int axis) const;
+    LayoutSizes Totals(int axis, const std::vector<LayoutSizes>& children) const;
     bool vertical_;
 };
 
@@ -80,8 +99,8 @@ public:
     Vector2 spacing{0, 0};
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
-    Vector2 PreferredSize() override;
-    void Arrange() override;
+    LayoutSizes Sizes(int axis) override;
+    void ArrangeAxis(int axis) override;
     void Load(TemplateReader& reader) override;
     const char* TypeName() const override { return "GridLayoutGroup"; }
 
@@ -96,6 +115,7 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     void Fit();
+    void FitAxis(int axis);
     void Load(TemplateReader& reader) override;
     const char* TypeName() const override { return "ContentSizeFitter"; }
 
@@ -104,9 +124,14 @@ protected:
     void OnDisable() override;
 };
 
-// The size a node asks for from its parent's layout: layout element, then group, then graphic, then its own rectangle.
+// What a node asks of its parent's layout on one axis: the values its enabled layout element
+// sets win; the rest come from its group, else from its graphic's preferred size (a picture's
+// own size, a text's unwrapped width or its height at its current width; minimum 0). When
+// nothing on the node speaks for the axis, it asks for its own size; hasSource tells which.
+LayoutSizes NodeLayoutSizes(GameObject* node, int axis, bool* hasSource = nullptr);
 Vector2 LayoutPreferredSize(GameObject* node);
-// Runs every registered fitter and group: children's preferences first, then sizes, then places.
+// Runs every registered fitter and group, parents before children: all widths first, then all
+// heights, so that a height may depend on a width settled in the same pass.
 void RebuildLayouts();
 
 }  // namespace mirel
