@@ -7,6 +7,8 @@ Run this after changing the drawing code:  python3 tools/bake/gen_art.py
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "artgen"))
 

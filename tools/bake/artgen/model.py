@@ -2,8 +2,16 @@
 import figure
 import svg
 import wardrobe
+import avatars
+import icons
+import scenes
+import ui
 import clothes  # noqa: F401  (registers items)
 import tops  # noqa: F401
+import shoes  # noqa: F401
+import jewelry  # noqa: F401
+import makeup  # noqa: F401
+import hair  # noqa: F401
 
 
 def card(reg):
@@ -21,3 +29,11 @@ def build(reg):
     figure.draw_face(doc)
     reg.picture("face", reg.svg("model/face.svg", doc), figure.HEAD_SIZE)
     wardrobe.build(reg, card(reg))
+    icons.menu_icons(reg)
+    icons.lipstick_tools(reg, makeup.LIP_COLOURS)
+    icons.emoji(reg)
+    icons.road(reg, {"Paris": "#9fb8ff", "Tokyo": "#ff9cbf", "Rio": "#7fe0b0", "Oslo": "#9fd4ff",
+                     "Rome": "#ffcf9a"})
+    scenes.build(reg)
+    avatars.build(reg)
+    ui.build(reg)

@@ -8,7 +8,6 @@ class Registry:
         self.root = art_root
         self.pictures = []
         self.written = set()
-        self.manifest_name = "manifest.wip.json"
 
     def svg(self, rel, doc):
         """Writes content/art/<rel> (only when its text changed, so the bake stays incremental)."""
@@ -41,7 +40,7 @@ class Registry:
                         os.remove(os.path.join(folder, f))
         lines = ",\n".join("    " + json.dumps(p, ensure_ascii=False) for p in self.pictures)
         text = '{\n  "pictures": [\n' + lines + "\n  ]\n}\n"
-        path = os.path.join(self.root, self.manifest_name)
+        path = os.path.join(self.root, "manifest.json")
         old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
         if old != text:
             with open(path, "w", encoding="utf-8") as f:

@@ -106,6 +106,12 @@ def star_pts(cx, cy, r_out, r_in, n=5, rot=-90):
     return out
 
 
+def rounded_rect_d(x, y, w, h, r):
+    return ("M%s,%s H%s A%s,%s 0 0 1 %s,%s V%s A%s,%s 0 0 1 %s,%s H%s A%s,%s 0 0 1 %s,%s V%s A%s,%s 0 0 1 %s,%s Z" %
+            tuple(fmt(v) for v in (x + r, y, x + w - r, r, r, x + w, y + r, y + h - r, r, r, x + w - r, y + h, x + r,
+                                   r, r, x, y + h - r, y + r, r, r, x + r, y)))
+
+
 def heart_d(cx, cy, s):
     """A heart centred near (cx, cy), about 2s wide."""
     return ("M{x},{y1} C{a},{b} {c},{d} {x},{e} C{f},{d} {g},{b} {x},{y1} Z").format(

@@ -14,8 +14,8 @@ ICON_SIZE = (200, 200)
 def item(item_id, icon=None, icon_under=None, icon_pad=0.08):
     """Registers a drawing function for a wardrobe item.
 
-    icon: a function drawing a separate icon (on the body canvas) when the piece itself does not
-    make a good one; icon_under: other pictures drawn beneath the piece in its icon.
+    icon: a function returning a separate icon document when the piece itself does not make a
+    good one; icon_under: other pictures drawn beneath the piece in its icon.
     """
     def deco(fn):
         ITEMS[item_id] = {"fn": fn, "icon": icon, "under": icon_under, "pad": icon_pad}
@@ -47,10 +47,20 @@ def build(reg, card):
         reg.picture(item_id, src, size)
         icon_src = src
         if spec["icon"]:
-            idoc = svg.Doc(F.BODY_VB, F.BODY_SIZE)
-            spec["icon"](idoc)
+            idoc = spec["icon"]()
             icon_src = reg.svg("items/%s/%d_icon.svg" % (path, item_id), idoc)
         extra = {"card": card, "fit": "content", "pad": spec["pad"]}
         if spec["under"]:
             extra["under"] = spec["under"]
         reg.picture(item_id, icon_src, ICON_SIZE, group=path, **extra)
+
+
+def body_doc():
+    return svg.Doc(F.BODY_VB, F.BODY_SIZE)
+
+
+def none_item(item_id):
+    """A 'none' item that is never worn: an empty piece (for alignment) and a crossed-out icon."""
+    import symbols
+    ITEMS[item_id] = {"fn": lambda doc: None, "icon": lambda: symbols.none_icon(category_of(item_id)),
+                      "under": None, "pad": 0.14}
