@@ -2,12 +2,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/framework/PanelController.h"
 #include "game/framework/Tools.h"
 #include "game/presentation/PoolManager.h"
 
@@ -34,7 +34,11 @@ Tween FloatTween(float from, float to, float duration, std::function<void(float)
                       to, duration);
 }
 
-GameObject* TipsLayer() { return Scene::Active().Find("CanvasRoot/CanvasTips"); }
+GameObject* TipsLayer() {
+    const auto& layers = PanelController::Instance()->panelOrders;
+    auto it = layers.find(PanelOrder::CanvasTips);
+    return it == layers.end() ? nullptr : it->second;
+}
 
 }  // namespace
 
