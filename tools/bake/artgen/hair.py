@@ -77,7 +77,7 @@ def tie(doc, x, y, colour, r=6):
 
 @item(11000, icon_under=HEAD_UNDER, icon_pad=0.05)
 def low_ponytail(doc, c="#6b4532"):
-    back = [(X0 - 66, 200), (X0 - 64, 300), (X0 - 40, 330), (X0 + 40, 330), (X0 + 64, 300), (X0 + 66, 200)]
+    back = [(X0 - 48, 250), (X0 - 46, 310), (X0 - 30, 336), (X0 + 30, 336), (X0 + 46, 310), (X0 + 48, 250)]
     doc.add(mass(doc, [back], c, masked=True))
     tail = [(X0 + 46, 318), (X0 + 66, 340), (X0 + 78, 420), (X0 + 70, 500), (X0 + 54, 540, "c"), (X0 + 52, 470),
             (X0 + 54, 400), (X0 + 40, 340)]
@@ -223,7 +223,7 @@ def afro_puff(doc, c="#2e2019"):
 
 @item(11007, icon_under=HEAD_UNDER, icon_pad=0.04)
 def braided_crown(doc, c="#f2cf7a"):
-    back = [(X0 - 66, 200), (X0 - 62, 290), (X0 - 40, 320), (X0 + 40, 320), (X0 + 62, 290), (X0 + 66, 200)]
+    back = [(X0 - 48, 250), (X0 - 46, 300), (X0 - 30, 326), (X0 + 30, 326), (X0 + 46, 300), (X0 + 48, 250)]
     doc.add(mass(doc, [back], c, masked=True))
     doc.add(mass(doc, [crown("back", top=128)], c))
     doc.add(strands([[(X0 - 40, 178), (X0 - 24, 160)], [(X0 + 40, 178), (X0 + 24, 160)]], c))
@@ -264,7 +264,7 @@ def vintage_curls(doc, c="#a0452a"):
 
 @item(11010, icon_under=HEAD_UNDER, icon_pad=0.02)
 def flower_braid(doc, c="#7a5236"):
-    back = [(X0 - 66, 200), (X0 - 64, 300), (X0 - 40, 330), (X0 + 40, 330), (X0 + 64, 300), (X0 + 66, 200)]
+    back = [(X0 - 48, 250), (X0 - 46, 310), (X0 - 30, 336), (X0 + 30, 336), (X0 + 46, 310), (X0 + 48, 250)]
     doc.add(mass(doc, [back], c, masked=True))
     pts = [(X0 + 50, 300), (X0 + 76, 360), (X0 + 84, 450), (X0 + 76, 540)]
     braid(doc, pts, c, 16)

@@ -560,13 +560,13 @@ def ink(colour, opacity=0.85):
     return ' fill="%s" fill-opacity="%s"' % (colour, opacity)
 
 
-@item(10001, icon_under=["model/body.svg"], icon_pad=0.25)
+@item(10001, icon_pad=0.12)
 def star_cluster(doc):
     for x, y, r in ((X0 + 88, 396, 8), (X0 + 100, 412, 5), (X0 + 82, 420, 4), (X0 + 104, 392, 3.5)):
         doc.add(svg.path(poly(svg.star_pts(x, y, r, r * 0.45)), "#3a2f6a", extra=' fill-opacity="0.85"'))
 
 
-@item(10002, icon_under=["model/body.svg"], icon_pad=0.1)
+@item(10002, icon_pad=0.12)
 def rose_vine(doc):
     x = X0 - 108
     vine = [(x + 6, 410), (x - 4, 470), (x + 4, 530), (x - 6, 600), (x + 2, 660), (x - 4, 720)]
@@ -577,14 +577,14 @@ def rose_vine(doc):
         doc.add(rose(vx, vy, 7, "#d0213f"))
 
 
-@item(10003, icon_under=["model/body.svg"], icon_pad=0.25)
+@item(10003, icon_pad=0.12)
 def ankle_waves(doc):
     for k in range(2):
         y = 1296 + k * 8
         doc.add(svg.path("M%s,%s q5,-6 10,0 t10,0 t10,0" % (fmt(X0 + 16), fmt(y)), "none", "#1f8fb5", 2.0))
 
 
-@item(10004, icon_under=["model/body.svg"], icon_pad=0.2)
+@item(10004, icon_pad=0.12)
 def gold_flash(doc):
     x, y = X0 + 112, 470
     doc.add(svg.path(smooth([(x - 12, y - 20), (x + 10, y - 24), (x + 12, y - 4), (x, y + 8), (x - 12, y - 2)]),
@@ -596,7 +596,7 @@ def gold_flash(doc):
                      "#e0b64a", 2.4))
 
 
-@item(10005, icon_under=["model/body.svg"], icon_pad=0.25)
+@item(10005, icon_pad=0.12)
 def butterfly(doc):
     x, y = X0 - 42, 374
     for s in (1, -1):
@@ -607,7 +607,7 @@ def butterfly(doc):
     doc.add(svg.path("M%s,%s l0,12" % (fmt(x), fmt(y - 4)), "none", "#2a2333", 1.6))
 
 
-@item(10006, icon_under=["model/body.svg"], icon_pad=0.15)
+@item(10006, icon_pad=0.12)
 def circuit(doc):
     x = X0 + 110
     d = "M%s,640 v40 h8 v40 M%s,650 v60 h-6 v30 M%s,700 h8" % (fmt(x), fmt(x + 6), fmt(x - 6))
@@ -617,7 +617,7 @@ def circuit(doc):
         doc.add(svg.circle(px, py, 2.4, "#ff4fd8"))
 
 
-@item(10007, icon_under=["model/body.svg"], icon_pad=0.2)
+@item(10007, icon_pad=0.12)
 def henna(doc):
     x, y = X0 - 118, 826
     doc.add(svg.circle(x, y, 7, "none", "#8a3a1a", 1.4))
@@ -628,7 +628,7 @@ def henna(doc):
     doc.add(svg.path("M%s,%s q-4,-14 2,-28" % (fmt(x), fmt(y - 14)), "none", "#8a3a1a", 1.2, ' stroke-dasharray="2 2"'))
 
 
-@item(10008, icon_under=["model/body.svg"], icon_pad=0.2)
+@item(10008, icon_pad=0.12)
 def frost(doc):
     doc.add(snowflake(X0 - 94, 402, 11, "#bfe6ff", 1.6))
     doc.add(snowflake(X0 - 78, 424, 6, "#dff3ff", 1.2))

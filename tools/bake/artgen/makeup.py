@@ -99,38 +99,50 @@ def starry_eyes(doc):
 
 # Lashes: a lid line and lashes fanning out, longer towards the outer corner.
 
+def tapered(x0, y0, cx, cy, x1, y1, width):
+    """A lash: a quadratic curve from (x0, y0) to (x1, y1) that thins from `width` to a point."""
+    left, right = [], []
+    for i in range(7):
+        t = i / 6
+        x = (1 - t) ** 2 * x0 + 2 * t * (1 - t) * cx + t * t * x1
+        y = (1 - t) ** 2 * y0 + 2 * t * (1 - t) * cy + t * t * y1
+        dx = 2 * (1 - t) * (cx - x0) + 2 * t * (x1 - cx)
+        dy = 2 * (1 - t) * (cy - y0) + 2 * t * (y1 - cy)
+        n = math.hypot(dx, dy) or 1
+        w = width * (1 - t) * 0.5
+        left.append((x - dy / n * w, y + dx / n * w))
+        right.append((x + dy / n * w, y - dx / n * w))
+    return smooth(left + right[::-1][:-1] + [(x1, y1, "c")])
+
+
 def lashes(doc, colour, n=5, length=5.0, width=1.6, line=2.8, lower=0, tip=None, clumps=False):
     for s in (1, -1):
         lid = upper_lid(s, flick=4)
         doc.add(svg.path(smooth(lid, closed=False), "none", colour, line))
-        stroke = colour
+        fill = colour
         if tip:
-            stroke = doc.grad([(0, colour), (0.55, colour), (1, tip)], X0, EY - 8, X0, EY - 8 - length * 1.6,
-                              user=True)
+            fill = doc.grad([(0, colour), (0.45, colour), (1, tip)], X0, EY - 10, X0, EY - 10 - length * 1.5,
+                            user=True)
         for i in range(n):
-            t = 0.3 + 0.7 * (i / max(1, n - 1)) if n > 1 else 0.9
-            x = 12 + 32 * t
-            y = EY - 11.5 * math.sin(math.pi * (0.15 + 0.75 * t)) - 1
-            ang = math.radians(-100 + 70 * t)
-            ln = length * (0.6 + 0.6 * t)
-            x2 = x + ln * math.cos(ang) * 1.0
-            y2 = y + ln * math.sin(ang)
-            d = "M%s,%s Q%s,%s %s,%s" % (fmt(X0 + s * x), fmt(y), fmt(X0 + s * (x + (x2 - x) * 0.3)),
-                                         fmt(y + (y2 - y) * 0.8), fmt(X0 + s * x2), fmt(y2))
-            if clumps:
-                doc.add(svg.path(poly([(X0 + s * (x - 1.6), y), (X0 + s * x2, y2), (X0 + s * (x + 1.6), y)]), colour))
-            else:
-                doc.add(svg.path(d, "none", stroke, width))
+            t = 0.28 + 0.72 * (i / max(1, n - 1)) if n > 1 else 0.9
+            x = 12 + 33 * t
+            y = EY - 12 * math.sin(math.pi * (0.12 + 0.78 * t)) - 0.5
+            ang = math.radians(-100 + 62 * t)         # up at the inner corner, outwards at the outer one
+            ln = length * (0.55 + 0.7 * t)
+            ex, ey = x + ln * math.cos(ang), y + ln * math.sin(ang)
+            bend = math.radians(-100 + 62 * t + 30)   # the lash leaves the lid outwards and curls up
+            cx, cy = x + ln * 0.6 * math.cos(bend), y + ln * 0.6 * math.sin(bend)
+            w = width * (2.2 if clumps else 1.6)
+            doc.add(svg.path(tapered(X0 + s * x, y, X0 + s * cx, cy, X0 + s * ex, ey, w), fill))
         for i in range(lower):
             t = (i + 0.5) / lower
-            x = 16 + 24 * t
-            y = EY + 8 + 2.5 * math.sin(math.pi * t)
-            d = "M%s,%s l%s,%s" % (fmt(X0 + s * x), fmt(y), fmt(s * (t - 0.3) * 2), fmt(2.6 + 1.5 * t))
-            if clumps:
-                doc.add(svg.path(poly([(X0 + s * (x - 1), y), (X0 + s * (x + (t - 0.3) * 2), y + 4 + 2 * t),
-                                       (X0 + s * (x + 1), y)]), colour))
-            else:
-                doc.add(svg.path(d, "none", colour, width * 0.7))
+            x = 17 + 24 * t
+            y = EY + 8.2 + 2.8 * math.sin(math.pi * t)
+            ln = 2.6 + 2.4 * t
+            ang = math.radians(100 - 50 * t)
+            doc.add(svg.path(tapered(X0 + s * x, y, X0 + s * (x + ln * 0.4 * math.cos(ang)), y + ln * 0.6,
+                                     X0 + s * (x + ln * math.cos(ang)), y + ln * math.sin(ang),
+                                     width * (1.8 if clumps else 1.0)), colour))
 
 
 @item(15000, icon_under=EYE_UNDER, icon_pad=0.08)
@@ -145,7 +157,7 @@ def mascara(doc):
 
 @item(15002, icon_under=EYE_UNDER, icon_pad=0.08)
 def volume_lashes(doc):
-    lashes(doc, "#0e0a10", n=11, length=8.5, width=1.9, line=3.8, lower=5)
+    lashes(doc, "#0e0a10", n=10, length=7.5, width=1.9, line=3.8, lower=5)
 
 
 @item(15003, icon_under=EYE_UNDER, icon_pad=0.08)
@@ -171,8 +183,8 @@ def frosted_lashes(doc):
 # Eye shadow: a crescent on the lid, fading towards the brow.
 
 def lid_shape(s, reach=0.0, wing=0.0, under=False):
-    pts = [(8, EY + 3, "c"), (12, EY - 14 - reach * 0.4), (24, EY - 20 - reach), (40, EY - 16 - reach * 0.6),
-           (48 + wing, EY - 6 - wing * 0.6, "c" if wing else None), (44, EY - 2)]
+    pts = [(8, EY + 3, "c"), (11, EY - 16 - reach * 0.4), (24, EY - 24 - reach), (40, EY - 21 - reach * 0.6),
+           (50 + wing, EY - 8 - wing * 0.6, "c" if wing else None), (44, EY - 2)]
     pts = [p if len(p) < 3 or p[2] else (p[0], p[1]) for p in pts]
     if under:
         pts += [(40, EY + 9), (26, EY + 12), (14, EY + 8)]
@@ -184,8 +196,8 @@ def lid_shape(s, reach=0.0, wing=0.0, under=False):
 def shadow(doc, colour, reach=0.0, wing=0.0, under=False, pattern=None, deep=None, opacity=0.85):
     for s in (1, -1):
         pts = lid_shape(s, reach, wing, under)
-        g = doc.radial([(0, deep or svg.dark(colour, 0.15), opacity), (0.6, colour, opacity * 0.85),
-                        (1, colour, 0)], 0.5, 0.8, 0.75)
+        g = doc.radial([(0, deep or svg.dark(colour, 0.15), opacity), (0.55, colour, opacity * 0.9),
+                        (1, colour, opacity * 0.15)], 0.5, 0.85, 0.8)
         doc.add(svg.path(smooth(pts), g))
         if pattern:
             doc.add(svg.path(smooth(pts), pattern))
@@ -193,7 +205,7 @@ def shadow(doc, colour, reach=0.0, wing=0.0, under=False, pattern=None, deep=Non
 
 @item(16001, icon_under=EYE_UNDER, icon_pad=0.08)
 def champagne(doc):
-    shadow(doc, "#f0cf9a", pattern=svg.sparkle_pts(doc, "#fff6dc", 3.2, 0.7), deep="#d9a86a")
+    shadow(doc, "#ecc68a", pattern=svg.sparkle_pts(doc, "#fff6dc", 3.2, 0.8), deep="#c9935a", opacity=0.9)
 
 
 @item(16002, icon_under=EYE_UNDER, icon_pad=0.08)

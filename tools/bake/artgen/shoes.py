@@ -5,7 +5,7 @@ import figure as F
 import garment as G
 import svg
 from svg import smooth, fmt, poly
-from wardrobe import item, none_item
+from wardrobe import item, none_item, body_doc
 
 X0 = F.X0
 none_item(4000)
@@ -32,9 +32,14 @@ FLAT = [(39, 1384), (38, 1410), (31, 1436), (21, 1446), (11, 1438), (7, 1410), (
 @item(4001)
 def sneakers(doc):
     c = "#fbfbff"
-    shape = [(42, 1296), (45, 1330), (46, 1382), (40, 1420), (30, 1446, "c"), (14, 1446, "c"), (4, 1420), (3, 1380),
-             (7, 1330), (12, 1296)]
+    shape = [(41, 1300), (44, 1336), (47, 1384), (43, 1418), (33, 1444), (22, 1450), (11, 1444), (3, 1418), (2, 1384),
+             (6, 1336), (11, 1300), (26, 1306)]
     both(doc, shape, "#dcdcea", fill=doc.grad([(0, "#ffffff"), (1, "#e6e6f0")], 0, 0, 1, 1))
+    for s in (1, -1):
+        doc.add(svg.path(smooth(F.side([(11, 1300), (26, 1292), (41, 1300), (38, 1312), (26, 1308), (14, 1312)], s)),
+                         "#ff9cc4", "#c77796", 1.4))
+        doc.add(svg.path(smooth(F.side([(8, 1404), (24, 1396), (42, 1404), (38, 1424), (24, 1430), (10, 1424)], s)),
+                         "#f4f4fa", "#c9c9d8", 1.2))
     for s in (1, -1):
         doc.add(svg.path(smooth(F.side([(3, 1424), (46, 1424), (44, 1436), (30, 1448, "c"), (14, 1448, "c"),
                                         (4, 1436)], s)), "#ffc1d9", "#c77796", 1.6))
@@ -225,12 +230,23 @@ def belt_bag(doc):
     doc.add(svg.rect(X0 + 30, 612, 8, 12, "#ff4fa0", 2))
 
 
-@item(5005)
-def straw_bag(doc):
+def short_strap_icon(fn):
+    """Icon for a bag worn on a long strap: the same bag with its strap ending just above it."""
+    def icon():
+        doc = body_doc()
+        fn(doc, short=True)
+        return doc
+    return icon
+
+
+def straw_bag(doc, short=False):
     c = "#e8cf8f"
     weave = svg.stripes(doc, "#c7a460", 3, 9, 0, 0.8)
-    strap(doc, [(X0 + 66, 362), (X0 + 104, 500), (X0 + 120, 700)], "#c79a52", 7)
-    strap(doc, [(X0 + 76, 362), (X0 + 140, 500), (X0 + 170, 700)], "#c79a52", 7)
+    if short:
+        handle(doc, X0 + 110, 704, X0 + 180, 704, 90, "#c79a52", 7)
+    else:
+        strap(doc, [(X0 + 66, 362), (X0 + 104, 500), (X0 + 120, 700)], "#c79a52", 7)
+        strap(doc, [(X0 + 76, 362), (X0 + 140, 500), (X0 + 170, 700)], "#c79a52", 7)
     body = smooth([(X0 + 86, 700, "c"), (X0 + 204, 700, "c"), (X0 + 218, 830), (X0 + 190, 870, "c"),
                    (X0 + 100, 870, "c"), (X0 + 72, 830)])
     doc.add(svg.shape(doc, body, c, 2.4, weave))
@@ -239,13 +255,19 @@ def straw_bag(doc):
     doc.add(svg.circle(X0 + 150, 780, 12, "#ff8f6b", "#c9583c", 1.6))
 
 
-@item(5006)
-def chain_bag(doc):
+item(5005, icon=short_strap_icon(straw_bag))(straw_bag)
+
+
+def chain_bag(doc, short=False):
     c = "#2c2833"
     for t in range(0, 40):
         f = t / 39
-        x = X0 - 58 + (X0 + 96 - (X0 - 58)) * f
-        y = 360 + (650 - 360) * f - 40 * math.sin(math.pi * f)
+        if short:
+            x = X0 + 76 + 68 * f
+            y = 648 - 70 * math.sin(math.pi * f)
+        else:
+            x = X0 - 58 + (X0 + 96 - (X0 - 58)) * f
+            y = 360 + (650 - 360) * f - 40 * math.sin(math.pi * f)
         doc.add(svg.circle(x, y, 3.2, "none", "#e0b64a", 1.8))
     body = smooth([(X0 + 68, 646, "c"), (X0 + 150, 646, "c"), (X0 + 154, 712, "c"), (X0 + 64, 712, "c")])
     quilt = svg.stripes(doc, "#4a4455", 1.4, 14, 45)
@@ -254,6 +276,9 @@ def chain_bag(doc):
     doc.add(svg.path(smooth([(X0 + 68, 646, "c"), (X0 + 150, 646, "c"), (X0 + 110, 676)]), "#3b3644", "#17141c",
                      1.8))
     doc.add(svg.circle(X0 + 110, 672, 6, "#e0b64a", "#9a7420", 1.2))
+
+
+item(5006, icon=short_strap_icon(chain_bag))(chain_bag)
 
 
 @item(5007)
@@ -319,13 +344,17 @@ def shell_pouch(doc):
     doc.add(G.seam([(HX - 54, 888), (HX + 42, 888)], "#5aa9bf", 2.4, 0.9, "2 2"))
 
 
-@item(5012)
-def star_bag(doc):
+def star_bag(doc, short=False):
     c = "#c9d0de"
-    strap(doc, [(X0 + 60, 362), (X0 + 96, 480), (X0 + 130, 640)], "#aeb6c8", 3)
+    top = 560 if short else 362
+    strap(doc, [(X0 + 60 + (top - 362) * 0.25, top), (X0 + 130, 640)], "#aeb6c8", 3)
     for t in range(24):
         f = t / 23
-        doc.add(svg.circle(X0 + 60 + 70 * f, 362 + 278 * f, 2.2, "none", "#eef1f7", 1.2))
+        doc.add(svg.circle(X0 + 60 + (top - 362) * 0.25 + (70 - (top - 362) * 0.25) * f, top + (640 - top) * f, 2.2,
+                           "none", "#eef1f7", 1.2))
     star = poly(svg.star_pts(X0 + 134, 690, 62, 32, 5))
     doc.add(svg.path(star, doc.grad([(0, "#ffffff"), (0.5, c), (1, "#8f97ab")], 0, 0, 1, 1), "#6d7488", 2.4))
     doc.add(svg.path(poly(svg.star_pts(X0 + 134, 690, 24, 12, 5)), "#ffffff", extra=' fill-opacity="0.6"'))
+
+
+item(5012, icon=short_strap_icon(star_bag))(star_bag)

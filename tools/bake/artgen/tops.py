@@ -298,17 +298,19 @@ def metallic_shorts(doc):
 def sarong(doc):
     c = "#2cb5a0"
     pat = svg.flowers(doc, "#ff8fb8", "#ffe27a", 44, 7)
-    half_r = [(X0, 600), (X0 + F.torso_x(600) + 6, 596, "c"), (X0 + 92, 700), (X0 + 100, 840), (X0 + 96, 880, "c")]
-    hem = [(X0 + 40, 920), (X0 - 20, 1000), (X0 - 80, 1130), (X0 - 110, 1200, "c")]
-    left = [(X0 - 104, 1000), (X0 - 90, 760), (X0 - F.torso_x(640) - 6, 640), (X0 - F.torso_x(600) - 6, 596, "c")]
-    doc.add(G.union_parts(doc, [half_r + hem + left], c, pat, wrap=G.masked(doc)))
-    doc.add("<g%s>%s</g>" % (G.masked(doc), G.folds([[(X0 + 60, 640), (X0 + 10, 800), (X0 - 60, 1100)],
-                                                      [(X0 + 80, 660), (X0 + 50, 820), (X0 - 10, 990)]],
+    # wrapped round the hips and tied at the left; the hem falls from the right knee to the left calf
+    outline = [(X0 - F.torso_x(600) - 6, 600, "c"), (X0 + F.torso_x(600) + 6, 600, "c"), (X0 + F.torso_x(650) + 8, 650),
+               (X0 + 92, 720), (X0 + 94, 860), (X0 + 92, 960, "c"), (X0 + 30, 1010), (X0 - 40, 1080),
+               (X0 - 104, 1160, "c"), (X0 - 102, 900), (X0 - 92, 720), (X0 - F.torso_x(650) - 8, 650)]
+    doc.add(G.union_parts(doc, [outline], c, pat, wrap=G.masked(doc)))
+    doc.add("<g%s>%s</g>" % (G.masked(doc), G.folds([[(X0 - 64, 620), (X0 - 20, 800), (X0 + 40, 990)],
+                                                      [(X0 - 74, 640), (X0 - 54, 860), (X0 - 60, 1120)],
+                                                      [(X0 + 40, 620), (X0 + 60, 800), (X0 + 80, 950)]],
                                                      svg.line_of(c), 1.8, 0.6)))
-    knot = smooth([(X0 + 58, 610), (X0 + 90, 600), (X0 + 96, 630), (X0 + 76, 640)])
+    knot = smooth([(X0 - 84, 606), (X0 - 54, 598), (X0 - 52, 626), (X0 - 76, 636)])
     doc.add(svg.path(knot, doc.soft(c), svg.line_of(c), 1.8))
     for dx in (0, 14):
-        doc.add(svg.path(smooth([(X0 + 78 + dx, 636), (X0 + 86 + dx, 690, "c"), (X0 + 72 + dx, 688)]), doc.soft(c),
+        doc.add(svg.path(smooth([(X0 - 74 + dx, 632), (X0 - 82 + dx, 700, "c"), (X0 - 66 + dx, 696)]), doc.soft(c),
                          svg.line_of(c), 1.6))
 
 

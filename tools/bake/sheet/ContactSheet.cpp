@@ -28,8 +28,8 @@ struct View {
     double x, y, w, h;  // body-canvas region shown in a cell
 };
 const View kFullBody{70, 40, 560, 1420};
-const View kUpperBody{kFaceX - 120, kFaceY - 130, 240, 300};
-const View kFeet{kFaceX - 120, 1130, 240, 320};
+const View kUpperBody{kFaceX - 130, kFaceY - 140, 260, 340};
+const View kFeet{kFaceX - 120, 1150, 240, 320};
 const View kFace{kFaceX - 64, kFaceY - 52, 128, 128};
 
 struct Category {
