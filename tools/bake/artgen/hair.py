@@ -150,7 +150,10 @@ def twin_tails(doc, c="#ffb3d1"):
 
 
 def braid(doc, pts, colour, w=12, n=None):
-    n = n or int(math.dist(pts[0], pts[-1]) / (w * 0.9))
+    n = n or int(math.dist(pts[0], pts[-1]) / (w * 0.55))
+    # the strand under the plaits, so the braid reads as one rope
+    doc.add(svg.path(smooth(pts, closed=False), "none", svg.line_of(colour), w * 1.15))
+    doc.add(svg.path(smooth(pts, closed=False), "none", svg.dark(colour, 0.1), w * 1.15 - 2.4))
     for i in range(n):
         t = i / max(1, n - 1)
         seg = t * (len(pts) - 1)
@@ -159,8 +162,8 @@ def braid(doc, pts, colour, w=12, n=None):
         x = pts[k][0] + (pts[k + 1][0] - pts[k][0]) * f
         y = pts[k][1] + (pts[k + 1][1] - pts[k][1]) * f
         off = w * 0.3 * (1 if i % 2 else -1)
-        doc.add(svg.ellipse(x + off, y, w * 0.62, w * 0.5, fill_of(doc, colour), svg.line_of(colour), 1.4,
-                            ' transform="rotate(%s %s %s)"' % (fmt(25 if i % 2 else -25), fmt(x + off), fmt(y))))
+        doc.add(svg.ellipse(x + off * 0.8, y, w * 0.62, w * 0.42, fill_of(doc, colour), svg.line_of(colour), 1.3,
+                            ' transform="rotate(%s %s %s)"' % (fmt(32 if i % 2 else -32), fmt(x + off * 0.8), fmt(y))))
 
 
 @item(11004, icon_under=HEAD_UNDER, icon_pad=0.02)
@@ -249,11 +252,17 @@ def pixie(doc, c="#e8e4f0"):
 def vintage_curls(doc, c="#a0452a"):
     back = [(X0 - 68, 200), (X0 - 78, 300), (X0 - 60, 350), (X0 + 60, 350), (X0 + 80, 300), (X0 + 70, 200)]
     doc.add(mass(doc, [back], c, masked=True))
-    for s, ys in ((1, (250, 290, 330, 370)), (-1, (250, 290, 330))):
+    for s, ys in ((1, (246, 282, 318, 354)), (-1, (246, 282, 318))):
         for k, y in enumerate(ys):
-            x = X0 + s * (70 + (k % 2) * 8)
-            doc.add(svg.circle(x, y, 20, fill_of(doc, c), svg.line_of(c), 2.0))
-            doc.add(svg.path("M%s,%s a10,10 0 1 1 %s,6" % (fmt(x - 8), fmt(y), fmt(12)), "none", svg.dark(c, 0.3), 1.6))
+            # a ringlet: a long curl with its spiral showing
+            x = X0 + s * (68 + (k % 2) * 8)
+            doc.add(svg.ellipse(x, y, 15, 24, fill_of(doc, c), svg.line_of(c), 2.0,
+                                ' transform="rotate(%s %s %s)"' % (fmt(s * 18), fmt(x), fmt(y))))
+            doc.add(svg.path("M%s,%s q%s,-12 %s,0 q%s,12 %s,0 q%s,-12 %s,0" % (
+                fmt(x - 9), fmt(y - 10), fmt(9), fmt(18), fmt(-9), fmt(-18), fmt(9), fmt(18)), "none",
+                svg.dark(c, 0.3), 1.5, ' transform="rotate(%s %s %s)"' % (fmt(s * 18 + 70), fmt(x), fmt(y))))
+            doc.add(svg.path("M%s,%s q%s,8 %s,20" % (fmt(x - s * 6), fmt(y - 14), fmt(s * 8), fmt(s * 4)), "none",
+                             svg.light(c, 0.5), 2.5, ' stroke-opacity="0.5"'))
     doc.add(mass(doc, [crown("side", width=72)], c))
     for k in range(3):
         doc.add(svg.path(smooth([(X0 - 50 + k * 8, 150 + k * 14), (X0 - 20 + k * 8, 176 + k * 10),

@@ -146,7 +146,7 @@ def feather_headdress(doc):
     doc.add(gem(X0, 182, 10, "#ff4f8b"))
 
 
-@item(6008)
+@item(6008, icon_under=["model/face.svg", "items/Hair/11000.svg"])
 def bridal_veil(doc):
     veil = smooth([(X0 - 30, 150), (X0 + 30, 150), (X0 + 110, 300), (X0 + 170, 700), (X0 + 190, 960, "c"),
                    (X0 + 120, 980), (X0 + 130, 640), (X0 + 84, 360), (X0 + 60, 190), (X0, 176), (X0 - 60, 190),
