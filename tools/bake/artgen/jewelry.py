@@ -146,13 +146,19 @@ def feather_headdress(doc):
     doc.add(gem(X0, 182, 10, "#ff4f8b"))
 
 
-@item(6008, icon_under=["model/face.svg", "items/Hair/11000.svg"])
-def bridal_veil(doc):
+def veil_icon():
+    doc = body_doc()
+    bridal_veil(doc, "#e9dcff")
+    return doc
+
+
+@item(6008, icon=veil_icon)
+def bridal_veil(doc, tint="#f4f0ff"):
     veil = smooth([(X0 - 30, 150), (X0 + 30, 150), (X0 + 110, 300), (X0 + 170, 700), (X0 + 190, 960, "c"),
                    (X0 + 120, 980), (X0 + 130, 640), (X0 + 84, 360), (X0 + 60, 190), (X0, 176), (X0 - 60, 190),
                    (X0 - 84, 360), (X0 - 130, 640), (X0 - 120, 980), (X0 - 190, 960, "c"), (X0 - 170, 700),
                    (X0 - 110, 300)])
-    doc.add(svg.path(veil, doc.grad([(0, "#ffffff", 0.75), (1, "#f4f0ff", 0.35)], 0, 0, 0, 1), "#d8d0e8", 1.6,
+    doc.add(svg.path(veil, doc.grad([(0, "#ffffff", 0.75), (1, tint, 0.35)], 0, 0, 0, 1), "#d8d0e8", 1.6,
                      ' stroke-opacity="0.8"'))
     doc.add(G.seam([(X0 + 150, 700), (X0 + 170, 940)], "#e8e0f5", 1.4, 0.8))
     doc.add(G.seam([(X0 - 150, 700), (X0 - 170, 940)], "#e8e0f5", 1.4, 0.8))

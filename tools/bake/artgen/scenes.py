@@ -144,7 +144,13 @@ def cafe(doc, rnd):
     sky(doc, [(0, "#bfe3ff"), (1, "#f7eadf")])
     cloud(doc, 220, 220, 1.4)
     cloud(doc, 860, 320, 1.1)
-    doc.add(svg.path("M900,700 L930,420 L960,700 Z M912,600 L948,600", "#8f98b0", "#5f6a86", 3))
+    # the tower, far away between the houses
+    tower = ("M540,330 L552,470 L576,640 L612,840 L650,1000 L600,1000 L580,920 L500,920 L480,1000 L430,1000 "
+             "L468,840 L504,640 L528,470 Z")
+    doc.add(svg.path(tower, doc.grad([(0, "#b9c2d8"), (1, "#8792ad")], 0, 0, 1, 0), "#6a7590", 3))
+    doc.add(svg.path("M498,640 L582,640 M516,470 L564,470 M462,840 L618,840 M500,920 Q540,860 580,920", "none",
+                     "#e8ecf5", 5))
+    doc.add(svg.path("M540,330 L540,290", "none", "#6a7590", 4))
     facade(doc, -20, 520, 340, 980, "#f1e3c8", "#6f7fa6", rnd)
     facade(doc, 760, 560, 340, 940, "#ead6b8", "#6f7fa6", rnd)
     for x0, c in ((-20, "#2b3a67"), (760, "#d7263d")):
@@ -361,6 +367,10 @@ def ice_palace(doc, rnd):
     scatter(doc, rnd, 60, (0, 0, W, 1500), lambda x, y, t: doc.add(sparkle(x, y, 6 + 14 * t, "#ffffff", 0.8)))
 
 
+# Where each theme's banner looks into its scene: the band that shows what the theme is about.
+BANNER_Y = {101: 560, 102: 920, 103: 1080, 201: 380, 202: 880, 203: 330, 301: 960, 302: 160, 303: 800, 401: 760,
+            402: 300, 403: 100}
+
 THEMES = {101: cafe, 102: garden, 103: gala, 201: neon, 202: blossom, 203: idol, 301: beach, 302: carnival,
           303: yacht, 401: snowy_city, 402: chapel, 403: ice_palace}
 
@@ -420,7 +430,7 @@ def garden_stage(doc, rnd):
 CONTESTS = {"pkbg_runway": runway, "pkbg_spotlight": spot_stage, "pkbg_garden": garden_stage}
 
 # City pictures for the new-city screen: which scene, and the window on it.
-CITIES = {1: (cafe, (0, 240, 1080, 720)), 2: (neon, (0, 380, 1080, 720)), 3: (beach, (0, 880, 1080, 720)),
+CITIES = {1: (cafe, (0, 400, 1080, 720)), 2: (neon, (0, 380, 1080, 720)), 3: (beach, (0, 880, 1080, 720)),
           4: (carnival, (0, 180, 1080, 720)), 5: (snowy_city, (0, 760, 1080, 720)), 6: (None, None)}
 
 
@@ -446,7 +456,7 @@ def build(reg):
         reg.picture("bg_%d" % theme, reg.svg("scenes/bg_%d.svg" % theme, doc), (W, H))
         # the banner: the upper middle of the same scene on a rounded card
         bw, bh = 1080, 540
-        vy = 380
+        vy = BANNER_Y[theme]
         ban = svg.Doc((0, vy, bw, bh), (640, 320))
         ban.defs = list(doc.defs)
         ban._n = doc._n
