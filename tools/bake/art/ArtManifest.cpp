@@ -25,40 +25,30 @@ bool IsSafeName(const std::string& name) {
     });
 }
 
-class EntryReader {
-public:
-    EntryReader(const nlohmann::json& entry, std::string where) : entry_(entry), where_(std::move(where)) {}
+[[noreturn]] void Fail(const std::string& where, const std::string& key, const std::string& reason) {
+    throw BakeError(where + ": key \"" + key + "\": " + reason);
+}
 
-    [[noreturn]] void Fail(const std::string& key, const std::string& reason) const {
-        throw BakeError(where_ + ": key \"" + key + "\": " + reason);
+std::string String(const nlohmann::json& entry, const std::string& where, const std::string& key, bool required) {
+    auto it = entry.find(key);
+    if (it == entry.end()) {
+        if (required) Fail(where, key, "missing");
+        return {};
     }
+    if (!it->is_string()) Fail(where, key, "must be a string");
+    return it->get<std::string>();
+}
 
-    std::string String(const std::string& key, bool required) const {
-        auto it = entry_.find(key);
-        if (it == entry_.end()) {
-            if (required) Fail(key, "missing");
-            return {};
-        }
-        if (!it->is_string()) Fail(key, "must be a string");
-        return it->get<std::string>();
-    }
-
-    std::filesystem::path Source(const std::string& value, const std::string& key,
-                                 const std::filesystem::path& root) const {
-        std::filesystem::path relative(value);
-        if (relative.is_absolute() || value.find("..") != std::string::npos)
-            Fail(key, "\"" + value + "\" must be a path inside the art folder");
-        std::filesystem::path full = root / relative;
-        if (!std::filesystem::is_regular_file(full)) Fail(key, "no such file " + full.string());
-        return full;
-    }
-
-    const nlohmann::json& entry() const { return entry_; }
-
-private:
-    const nlohmann::json& entry_;
-    std::string where_;
-};
+// A source path from the manifest: relative, inside the art folder, naming an existing file.
+std::filesystem::path Source(const std::string& value, const std::string& where, const std::string& key,
+                             const std::filesystem::path& root) {
+    std::filesystem::path relative(value);
+    if (relative.is_absolute() || value.find("..") != std::string::npos)
+        Fail(where, key, "\"" + value + "\" must be a path inside the art folder");
+    std::filesystem::path full = root / relative;
+    if (!std::filesystem::is_regular_file(full)) Fail(where, key, "no such file " + full.string());
+    return full;
+}
 
 }  // namespace
 
@@ -94,42 +84,41 @@ ArtManifest ArtManifest::Load(const std::filesystem::path& manifestPath) {
         if (!entry.is_object()) throw BakeError(where + ": must be an object");
         if (entry.contains("name") && entry["name"].is_string())
             where += " (\"" + entry["name"].get<std::string>() + "\")";
-        EntryReader read(entry, where);
 
         PictureSpec spec;
-        spec.name = read.String("name", true);
-        if (!IsSafeName(spec.name)) read.Fail("name", "only letters, digits, '_', '-' and '.' are allowed");
-        spec.group = read.String("group", false);
+        spec.name = String(entry, where, "name", true);
+        if (!IsSafeName(spec.name)) Fail(where, "name", "only letters, digits, '_', '-' and '.' are allowed");
+        spec.group = String(entry, where, "group", false);
         bool item = entry.value("item", false);
-        if (item == !spec.group.empty()) read.Fail("group", "give exactly one of \"group\" or \"item\": true");
+        if (item == !spec.group.empty()) Fail(where, "group", "give exactly one of \"group\" or \"item\": true");
         if (!spec.group.empty() && !IsSafeName(spec.group))
-            read.Fail("group", "only letters, digits, '_', '-' and '.' are allowed");
-        spec.source = read.Source(read.String("source", true), "source", root);
+            Fail(where, "group", "only letters, digits, '_', '-' and '.' are allowed");
+        spec.source = Source(String(entry, where, "source", true), where, "source", root);
 
         auto size = entry.find("size");
         if (size == entry.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
             !(*size)[1].is_number_integer())
-            read.Fail("size", "must be [width, height] in whole pixels");
+            Fail(where, "size", "must be [width, height] in whole pixels");
         spec.width = (*size)[0].get<int>();
         spec.height = (*size)[1].get<int>();
         if (spec.width < 1 || spec.height < 1 || spec.width > 8192 || spec.height > 8192)
-            read.Fail("size", "each side must be 1 to 8192 pixels");
+            Fail(where, "size", "each side must be 1 to 8192 pixels");
 
         if (auto under = entry.find("under"); under != entry.end()) {
-            if (!under->is_array()) read.Fail("under", "must be a list of SVG paths");
+            if (!under->is_array()) Fail(where, "under", "must be a list of SVG paths");
             for (const auto& path : *under) {
-                if (!path.is_string()) read.Fail("under", "must be a list of SVG paths");
-                spec.under.push_back(read.Source(path.get<std::string>(), "under", root));
+                if (!path.is_string()) Fail(where, "under", "must be a list of SVG paths");
+                spec.under.push_back(Source(path.get<std::string>(), where, "under", root));
             }
         }
-        std::string card = read.String("card", false);
-        if (!card.empty()) spec.card = read.Source(card, "card", root);
-        std::string fit = read.String("fit", false);
-        if (!fit.empty() && fit != "content" && fit != "viewBox") read.Fail("fit", "must be \"content\" or \"viewBox\"");
+        std::string card = String(entry, where, "card", false);
+        if (!card.empty()) spec.card = Source(card, where, "card", root);
+        std::string fit = String(entry, where, "fit", false);
+        if (!fit.empty() && fit != "content" && fit != "viewBox") Fail(where, "fit", "must be \"content\" or \"viewBox\"");
         spec.fitContent = fit == "content";
         if (auto pad = entry.find("pad"); pad != entry.end()) {
             if (!pad->is_number() || pad->get<double>() < 0.0 || pad->get<double>() >= 0.5)
-                read.Fail("pad", "must be a number from 0 to below 0.5");
+                Fail(where, "pad", "must be a number from 0 to below 0.5");
             spec.pad = pad->get<double>();
         }
         spec.json = entry.dump();
@@ -137,7 +126,7 @@ ArtManifest ArtManifest::Load(const std::filesystem::path& manifestPath) {
         // A wardrobe picture owns its whole bundle file, so two names that differ only in case collide.
         auto key = std::make_pair(spec.BundlePath(), spec.group.empty() ? std::string() : spec.EntryName());
         if (auto [it, fresh] = seen.emplace(key, i); !fresh)
-            read.Fail("name", key.first + " already receives \"" + spec.EntryName() + "\" from picture " +
+            Fail(where, "name", key.first + " already receives \"" + spec.EntryName() + "\" from picture " +
                                   std::to_string(it->second));
         manifest.pictures_.push_back(std::move(spec));
     }
