@@ -16,7 +16,7 @@ Sequence& Sequence::Append(Tween tween) {
 
 Sequence& Sequence::Join(Tween tween) {
     TweenManager& m = TweenManager::Instance();
-    if (TweenSlot* s = m.Get(*this)) m.Insert(*this, s->lastInsertTime, tween);
+    if (TweenSlot* s = m.Get(*this)) m.Insert(*this, s->extra->lastInsertTime, tween);
     return *this;
 }
 
@@ -28,7 +28,7 @@ Sequence& Sequence::Insert(float at, Tween tween) {
 Sequence& Sequence::AppendInterval(float seconds) {
     TweenSlot* s = TweenManager::Instance().Get(*this);
     if (s && !s->started) {
-        s->lastInsertTime = s->duration;
+        s->extra->lastInsertTime = s->duration;
         s->duration += std::max(0.0f, seconds);
     }
     return *this;
@@ -47,9 +47,9 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
     Tween call = m.Create(TweenKind::Empty, 0);
     call.OnComplete(std::move(callback));
     // Join keeps pairing with the last tween, not with a callback.
-    const float lastInsert = s->lastInsertTime;
+    const float lastInsert = s->extra->lastInsertTime;
     m.Insert(*this, at, call);
-    s->lastInsertTime = lastInsert;
+    s->extra->lastInsertTime = lastInsert;
     // A refused callback must not fire on its own as a stray timer.
     if (TweenSlot* c = m.Get(call); c && !c->nested) call.Kill();
     return *this;

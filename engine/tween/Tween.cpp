@@ -18,13 +18,14 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenSlot* s = SlotOf(*this)) s->delay = std::max(0.0f, seconds);
+    if (TweenSlot* s = SlotOf(*this)) s->extra->delay = std::max(0.0f, seconds);
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
     if (TweenSlot* s = SlotOf(*this)) {
-        s->loops = loops < 0 ? -1 : std::max(1, loops);
+        s->endless = loops < 0;
+        s->extra->loops = std::max(1, loops);
         s->loopType = type;
     }
     return *this;
@@ -32,20 +33,20 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetId(int id) {
     if (TweenSlot* s = SlotOf(*this)) {
-        s->intId = id;
-        s->hasIntId = true;
+        s->extra->intId = id;
+        s->extra->hasIntId = true;
     }
     return *this;
 }
 
 Tween& Tween::SetId(std::string id) {
-    if (TweenSlot* s = SlotOf(*this)) s->stringId = std::move(id);
+    if (TweenSlot* s = SlotOf(*this)) s->extra->stringId = std::move(id);
     return *this;
 }
 
 Tween& Tween::SetTarget(const Object* target) {
     if (TweenSlot* s = SlotOf(*this)) {
-        s->target = target;
+        s->extra->target = target;
         s->hasTarget = target != nullptr;
         s->life = target ? target->LifeToken() : std::weak_ptr<const void>();
     }
@@ -58,27 +59,42 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-    if (TweenSlot* s = SlotOf(*this)) s->onUpdate = std::move(callback);
+    if (TweenSlot* s = SlotOf(*this)) {
+        s->hasOnUpdate = static_cast<bool>(callback);
+        s->extra->onUpdate = std::move(callback);
+    }
     return *this;
 }
 
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
-    if (TweenSlot* s = SlotOf(*this)) s->onStepComplete = std::move(callback);
+    if (TweenSlot* s = SlotOf(*this)) {
+        s->hasOnStepComplete = static_cast<bool>(callback);
+        s->extra->onStepComplete = std::move(callback);
+    }
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-    if (TweenSlot* s = SlotOf(*this)) s->onComplete = std::move(callback);
+    if (TweenSlot* s = SlotOf(*this)) {
+        s->hasOnComplete = static_cast<bool>(callback);
+        s->extra->onComplete = std::move(callback);
+    }
     return *this;
 }
 
 Tween& Tween::Pause() {
-    if (TweenSlot* s = SlotOf(*this)) s->playing = false;
+    if (TweenSlot* s = SlotOf(*this)) {
+        s->playing = false;
+        s->UpdateFast();
+    }
     return *this;
 }
 
 Tween& Tween::Play() {
-    if (TweenSlot* s = SlotOf(*this)) s->playing = true;
+    if (TweenSlot* s = SlotOf(*this)) {
+        s->playing = true;
+        s->UpdateFast();
+    }
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -13,6 +14,16 @@ namespace {
 // Fixed steps of 1/60 s add up to a duration only within float rounding; without the slack a
 // one-second tween would finish a frame late.
 constexpr float kEpsilon = 1e-5f;
+
+[[gnu::always_inline]] inline void Apply(TweenSlot& s, float e) {
+    if (s.property == TweenProperty::AnchoredPosition) {
+        const float k = 1 - e;
+        static_cast<RectTransform*>(s.object)->setAnchoredPosition(
+            {s.from.v[0] * k + s.to.v[0] * e, s.from.v[1] * k + s.to.v[1] * e});
+    } else {
+        s.write(s.object, TweenValue::Lerp(s.from, s.to, e));
+    }
+}
 
 float Hop(float x) {
     float u = x - std::floor(x);
@@ -35,28 +46,32 @@ Tween TweenManager::Create(TweenKind kind, float duration) {
         i = free_.back();
         free_.pop_back();
     } else {
-        if ((slotCount_ & (kChunkSize - 1)) == 0) chunks_.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
+        if ((slotCount_ & (kChunkSize - 1)) == 0) {
+            chunks_.push_back(std::make_unique<TweenSlot[]>(kChunkSize));
+            extraChunks_.push_back(std::make_unique<TweenExtras[]>(kChunkSize));
+        }
         i = slotCount_++;
-        At(i).index = i;
+        At(i).extra = &extraChunks_[i >> kChunkBits][i & (kChunkSize - 1)];
+        At(i).extra->index = i;
     }
     TweenSlot& s = At(i);
     s.alive = true;
     s.kind = kind;
     s.ease = kind == TweenKind::Sequence ? Ease::Linear : kDefaultEase;
     s.duration = std::max(0.0f, duration);
-    s.createdFrame = Time::frameCount();
-    active_.push_back(i);
+    s.extra->createdFrame = static_cast<uint32_t>(Time::frameCount());
+    active_.push_back(&s);
     if (!registered_) {
         Scene::Active().AddSystem(this);
         registered_ = true;
     }
-    return Tween(i, s.generation);
+    return Tween(i, s.extra->generation);
 }
 
 TweenSlot* TweenManager::Resolve(const Tween& t) {
     if (t.generation_ == 0 || t.index_ >= slotCount_) return nullptr;
     TweenSlot& s = At(t.index_);
-    return s.generation == t.generation_ ? &s : nullptr;
+    return s.extra->generation == t.generation_ ? &s : nullptr;
 }
 
 TweenSlot* TweenManager::Get(const Tween& t) {
@@ -74,15 +89,25 @@ void TweenManager::Fire(std::function<void()>& callback) {
 }
 
 void TweenManager::OnFrame() {
-    const float dt = Time::deltaTime(), unscaledDt = Time::unscaledDeltaTime();
-    const int64_t frame = Time::frameCount();
+    const float steps[2] = {Time::deltaTime(), Time::unscaledDeltaTime()};
+    const uint32_t frame = static_cast<uint32_t>(Time::frameCount());
     ++depth_;
     // Tweens made during the walk are appended and wait for the next frame.
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenSlot& s = At(active_[i]);
-        if (!s.alive || !s.playing || s.nested || s.createdFrame == frame) continue;
-        Step(s, s.unscaled ? unscaledDt : dt);
+        TweenSlot& s = *active_[i];
+        const float step = steps[s.unscaled];
+        // The common case inline: a started value tween in the middle of a loop.
+        if (s.fast && !s.TargetLost() && s.elapsed + step < s.duration - kEpsilon) {
+            s.elapsed += step;
+            float p = s.elapsed * s.inverseDuration;
+            if (s.loopType == LoopType::Yoyo && (s.completedLoops & 1)) p = 1 - p;
+            Apply(s, EvaluateEase(s.ease, p));
+            if (s.hasOnUpdate && s.alive) Fire(s.extra->onUpdate);
+            continue;
+        }
+        if (!s.alive || !s.playing || s.nested || s.extra->createdFrame == frame) continue;
+        Step(s, step);
     }
     --depth_;
     Compact();
@@ -90,39 +115,39 @@ void TweenManager::OnFrame() {
 
 void TweenManager::Step(TweenSlot& s, float dt) {
     if (s.TargetLost()) return Release(s);
-    if (s.delay > 0) {
-        s.delay -= dt;
-        if (s.delay > kEpsilon) return;
-        dt = std::max(0.0f, -s.delay);
-        s.delay = 0;
+    if (s.extra->delay > 0) {
+        s.extra->delay -= dt;
+        if (s.extra->delay > kEpsilon) return;
+        dt = std::max(0.0f, -s.extra->delay);
+        s.extra->delay = 0;
     }
     if (!s.started) Start(s);
     s.elapsed += dt;
     if (s.elapsed >= s.duration - kEpsilon) return FinishLoops(s);
     Render(s, s.completedLoops, s.elapsed);
-    if (s.alive) Fire(s.onUpdate);
+    if (s.hasOnUpdate && s.alive) Fire(s.extra->onUpdate);
 }
 
 // The slow path: the current loop has run out, maybe more than one in a long frame.
 void TweenManager::FinishLoops(TweenSlot& s) {
     for (;;) {
-        const bool last = s.loops >= 0 && s.completedLoops + 1 >= s.loops;
+        const bool last = !s.endless && s.completedLoops + 1 >= s.extra->loops;
         Render(s, s.completedLoops, s.duration);
         if (!s.alive) return;
         if (last) {
             s.completed = true;
-            s.completedLoops = s.loops;
-            Fire(s.onUpdate);
+            s.completedLoops = s.extra->loops;
+            if (s.hasOnUpdate) Fire(s.extra->onUpdate);
             if (!s.alive) return;
-            Fire(s.onStepComplete);
+            if (s.hasOnStepComplete) Fire(s.extra->onStepComplete);
             if (!s.alive) return;
             Release(s);
-            Fire(s.onComplete);
+            if (s.hasOnComplete) Fire(s.extra->onComplete);
             return;
         }
         ++s.completedLoops;
         s.elapsed -= s.duration;
-        Fire(s.onStepComplete);
+        if (s.hasOnStepComplete) Fire(s.extra->onStepComplete);
         if (!s.alive) return;
         if (s.kind == TweenKind::Sequence && s.loopType == LoopType::Restart) Rewind(s);
         // An endless tween of no length ticks once a frame instead of spinning here.
@@ -130,21 +155,23 @@ void TweenManager::FinishLoops(TweenSlot& s) {
         if (s.elapsed < s.duration - kEpsilon || s.duration <= kEpsilon) break;
     }
     Render(s, s.completedLoops, std::max(0.0f, s.elapsed));
-    if (s.alive) Fire(s.onUpdate);
+    if (s.hasOnUpdate && s.alive) Fire(s.extra->onUpdate);
 }
 
 void TweenManager::Start(TweenSlot& s) {
     s.started = true;
+    s.inverseDuration = s.duration > 0 ? 1 / s.duration : 0;
+    s.UpdateFast();
     switch (s.kind) {
         case TweenKind::Value:
         case TweenKind::Jump:
-            if (s.read) s.read(s.object, s.from);
-            if (s.shortestAngle) s.to.v[0] = s.from.v[0] + std::remainder(s.to.v[0] - s.from.v[0], 360.0f);
+            if (s.extra->read) s.extra->read(s.object, s.from);
+            if (s.extra->shortestAngle) s.to.v[0] = s.from.v[0] + std::remainder(s.to.v[0] - s.from.v[0], 360.0f);
             break;
         case TweenKind::Path: {
             TweenValue start;
-            if (s.read) s.read(s.object, start);
-            s.path.Build(start.As<Vector3>(), s.pathPoints, s.pathResolution);
+            if (s.extra->read) s.extra->read(s.object, start);
+            s.extra->path.Build(start.As<Vector3>(), s.extra->pathPoints, s.extra->pathResolution);
             break;
         }
         case TweenKind::Sequence:
@@ -157,14 +184,14 @@ void TweenManager::Render(TweenSlot& s, int loop, float inLoop) {
     if (s.loopType == LoopType::Yoyo && (loop & 1)) p = 1 - p;
     const float e = EvaluateEase(s.ease, p);
     switch (s.kind) {
-        case TweenKind::Value: s.write(s.object, TweenValue::Lerp(s.from, s.to, e)); break;
+        case TweenKind::Value: Apply(s, e); break;
         case TweenKind::Jump: {
             TweenValue v = TweenValue::Lerp(s.from, s.to, e);
-            v.v[1] += s.jumpPower * Hop(e * static_cast<float>(s.jumps));
+            v.v[1] += s.extra->jumpPower * Hop(e * static_cast<float>(s.extra->jumps));
             s.write(s.object, v);
             break;
         }
-        case TweenKind::Path: s.write(s.object, TweenValue::From(s.path.Evaluate(e))); break;
+        case TweenKind::Path: s.write(s.object, TweenValue::From(s.extra->path.Evaluate(e))); break;
         case TweenKind::Sequence: GotoSequence(s, e * s.duration); break;
         case TweenKind::Empty: break;
     }
@@ -175,23 +202,23 @@ void TweenManager::Render(TweenSlot& s, int loop, float inLoop) {
 // property that several share. Children not reached yet are left alone: they read their start
 // value when they first play. Callbacks fire only while the timeline moves forward.
 void TweenManager::GotoSequence(TweenSlot& s, float time) {
-    const bool forward = time >= s.sequenceTime;
-    s.sequenceTime = time;
+    const bool forward = time >= s.extra->sequenceTime;
+    s.extra->sequenceTime = time;
     if (!forward) ++quiet_;
-    const size_t n = s.children.size();
+    const size_t n = s.extra->children.size();
     for (size_t k = 0; k < n && s.alive; ++k) {
-        const SequenceChild& child = s.children[forward ? k : n - 1 - k];
+        const SequenceChild& child = s.extra->children[forward ? k : n - 1 - k];
         TweenSlot* c = Get(child.tween);
         if (!c) continue;
         if (forward ? time < child.start - kEpsilon : !c->started) continue;
         const float ct = std::clamp(time - child.start, 0.0f, child.duration);
         if (forward) {
             if (c->completed) continue;
-            if (c->started && ct == c->lastPosition && ct < child.duration - kEpsilon) continue;
+            if (c->started && ct == c->extra->lastPosition && ct < child.duration - kEpsilon) continue;
         } else {
             // Played back past its start: it fires again on the next forward pass.
             if (time < child.start - kEpsilon) c->completed = false;
-            if (ct == c->lastPosition) continue;
+            if (ct == c->extra->lastPosition) continue;
         }
         GotoChild(*c, ct, child.duration, forward);
     }
@@ -201,9 +228,9 @@ void TweenManager::GotoSequence(TweenSlot& s, float time) {
 void TweenManager::GotoChild(TweenSlot& c, float time, float full, bool forward) {
     if (c.TargetLost()) return Release(c);
     if (!c.started) Start(c);
-    c.lastPosition = time;
+    c.extra->lastPosition = time;
     const bool atEnd = time >= full - kEpsilon;
-    const int loops = std::max(1, c.loops);
+    const int loops = std::max(1, c.extra->loops);
     int loop = loops - 1;
     float inLoop = c.duration;
     if (!atEnd && c.duration > 0) {
@@ -220,17 +247,17 @@ void TweenManager::GotoChild(TweenSlot& c, float time, float full, bool forward)
         Render(c, c.completedLoops, c.duration);
         if (!c.alive) return;
         ++c.completedLoops;
-        Fire(c.onStepComplete);
+        Fire(c.extra->onStepComplete);
         if (!c.alive) return;
         if (c.kind == TweenKind::Sequence && c.loopType == LoopType::Restart) Rewind(c);
     }
     Render(c, loop, inLoop);
     if (!c.alive) return;
-    Fire(c.onUpdate);
+    Fire(c.extra->onUpdate);
     if (atEnd && !c.completed && c.alive) {
         c.completed = true;
-        Fire(c.onStepComplete);
-        if (c.alive) Fire(c.onComplete);
+        Fire(c.extra->onStepComplete);
+        if (c.alive) Fire(c.extra->onComplete);
     }
 }
 
@@ -238,16 +265,16 @@ void TweenManager::GotoChild(TweenSlot& c, float time, float full, bool forward)
 // will fire its callbacks anew.
 void TweenManager::Rewind(TweenSlot& s) {
     ++quiet_;
-    for (size_t k = s.children.size(); k-- > 0;) {
-        TweenSlot* c = Get(s.children[k].tween);
+    for (size_t k = s.extra->children.size(); k-- > 0;) {
+        TweenSlot* c = Get(s.extra->children[k].tween);
         if (!c || !c->started) continue;
         if (c->kind == TweenKind::Sequence) Rewind(*c);
         else Render(*c, 0, 0);
         c->completed = false;
         c->completedLoops = 0;
-        c->lastPosition = -1;
+        c->extra->lastPosition = -1;
     }
-    s.sequenceTime = 0;
+    s.extra->sequenceTime = 0;
     --quiet_;
 }
 
@@ -271,52 +298,55 @@ void TweenManager::End(TweenSlot& s, bool complete) {
 // callbacks inside a sequence are skipped, as the moment they mark has been jumped over.
 void TweenManager::Complete(TweenSlot& s) {
     if (!s.started) Start(s);
-    const int last = s.loops < 0 ? s.completedLoops : s.loops - 1;
+    const int last = s.endless ? s.completedLoops : s.extra->loops - 1;
     ++quiet_;
     Render(s, last, s.duration);
     --quiet_;
     if (!s.alive) return;
     s.completed = true;
     Release(s);
-    Fire(s.onComplete);
+    if (s.hasOnComplete) Fire(s.extra->onComplete);
 }
 
 void TweenManager::Release(TweenSlot& s) {
     if (!s.alive) return;
     s.alive = false;
-    released_.push_back(s.index);
-    for (const SequenceChild& child : s.children)
+    s.fast = false;
+    dirty_ = true;
+    released_.push_back(&s);
+    for (const SequenceChild& child : s.extra->children)
         if (TweenSlot* c = Get(child.tween)) Release(*c);
 }
 
 void TweenManager::Recycle(TweenSlot& s) {
-    const uint32_t index = s.index;
-    const uint32_t generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
+    const uint32_t generation = s.extra->generation + 1 == 0 ? 1 : s.extra->generation + 1;
+    TweenExtras* extra = s.extra;
+    const uint32_t index = extra->index;
+    s = TweenSlot{};
+    s.extra = extra;
     // Keeps the buffers of the vectors and strings for the next tween in this slot.
-    std::vector<SequenceChild> children = std::move(s.children);
-    std::vector<Vector3> pathPoints = std::move(s.pathPoints);
-    std::string stringId = std::move(s.stringId);
-    CatmullRomPath path = std::move(s.path);
+    std::vector<SequenceChild> children = std::move(extra->children);
+    std::vector<Vector3> pathPoints = std::move(extra->pathPoints);
+    std::string stringId = std::move(extra->stringId);
+    CatmullRomPath path = std::move(extra->path);
     children.clear();
     pathPoints.clear();
     stringId.clear();
-    s = TweenSlot{};
-    s.index = index;
-    s.generation = generation;
-    s.children = std::move(children);
-    s.pathPoints = std::move(pathPoints);
-    s.stringId = std::move(stringId);
-    s.path = std::move(path);
+    *extra = TweenExtras{};
+    extra->index = index;
+    extra->generation = generation;
+    extra->children = std::move(children);
+    extra->pathPoints = std::move(pathPoints);
+    extra->stringId = std::move(stringId);
+    extra->path = std::move(path);
     free_.push_back(index);
 }
 
 void TweenManager::Compact() {
-    if (depth_ > 0) return;
-    std::erase_if(active_, [this](uint32_t i) {
-        const TweenSlot& s = At(i);
-        return !s.alive || s.nested;
-    });
-    for (uint32_t i : released_) Recycle(At(i));
+    if (depth_ > 0 || !dirty_) return;
+    dirty_ = false;
+    std::erase_if(active_, [](const TweenSlot* s) { return !s->alive || s->nested; });
+    for (TweenSlot* s : released_) Recycle(*s);
     released_.clear();
 }
 
@@ -329,18 +359,20 @@ void TweenManager::Insert(const Tween& sequence, float at, const Tween& child) {
         return Log::Warning("Tween: a sequence is fixed once it has started or joined another sequence");
     if (c == s || c->nested || c->started)
         return Log::Warning("Tween: a tween joins one sequence only, and only before it has started");
-    if (c->loops < 0) {
+    if (c->endless) {
         Log::Warning("Tween: an endless tween inside a sequence plays once");
-        c->loops = 1;
+        c->endless = false;
+        c->extra->loops = 1;
     }
     c->nested = true;
+    dirty_ = true;
     at = std::max(0.0f, at);
-    SequenceChild entry{at + c->delay, c->duration * static_cast<float>(c->loops), child};
-    c->delay = 0;
-    auto pos = std::upper_bound(s->children.begin(), s->children.end(), entry.start,
+    SequenceChild entry{at + c->extra->delay, c->duration * static_cast<float>(c->extra->loops), child};
+    c->extra->delay = 0;
+    auto pos = std::upper_bound(s->extra->children.begin(), s->extra->children.end(), entry.start,
                                 [](float start, const SequenceChild& e) { return start < e.start; });
-    s->children.insert(pos, entry);
-    s->lastInsertTime = at;
+    s->extra->children.insert(pos, entry);
+    s->extra->lastInsertTime = at;
     s->duration = std::max(s->duration, entry.start + entry.duration);
 }
 
@@ -351,7 +383,7 @@ int TweenManager::KillWhere(const Match& match, bool complete) {
     // Only the tweens that exist now: OnComplete handlers may start new ones.
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenSlot& s = At(active_[i]);
+        TweenSlot& s = *active_[i];
         if (!s.alive || s.nested || !match(s)) continue;
         End(s, complete);
         ++killed;
@@ -362,15 +394,15 @@ int TweenManager::KillWhere(const Match& match, bool complete) {
 
 int TweenManager::KillTarget(const Object* target, bool complete) {
     if (!target) return 0;
-    return KillWhere([target](const TweenSlot& s) { return s.target == target && !s.TargetLost(); }, complete);
+    return KillWhere([target](const TweenSlot& s) { return s.extra->target == target && !s.TargetLost(); }, complete);
 }
 
 int TweenManager::KillId(int id, bool complete) {
-    return KillWhere([id](const TweenSlot& s) { return s.hasIntId && s.intId == id; }, complete);
+    return KillWhere([id](const TweenSlot& s) { return s.extra->hasIntId && s.extra->intId == id; }, complete);
 }
 
 int TweenManager::KillId(std::string_view id, bool complete) {
-    return KillWhere([id](const TweenSlot& s) { return !s.stringId.empty() && s.stringId == id; }, complete);
+    return KillWhere([id](const TweenSlot& s) { return !s.extra->stringId.empty() && s.extra->stringId == id; }, complete);
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -378,29 +410,29 @@ int TweenManager::KillAll(bool complete) {
 }
 
 bool TweenManager::IsTweening(const Object* target) const {
-    return target && std::any_of(active_.begin(), active_.end(), [&](uint32_t i) {
-        const TweenSlot& s = At(i);
-        return s.alive && !s.nested && s.target == target && !s.TargetLost();
+    return target && std::any_of(active_.begin(), active_.end(), [&](const TweenSlot* p) {
+        const TweenSlot& s = *p;
+        return s.alive && !s.nested && s.extra->target == target && !s.TargetLost();
     });
 }
 
 bool TweenManager::IsTweening(int id) const {
-    return std::any_of(active_.begin(), active_.end(), [&](uint32_t i) {
-        const TweenSlot& s = At(i);
-        return s.alive && !s.nested && s.hasIntId && s.intId == id;
+    return std::any_of(active_.begin(), active_.end(), [&](const TweenSlot* p) {
+        const TweenSlot& s = *p;
+        return s.alive && !s.nested && s.extra->hasIntId && s.extra->intId == id;
     });
 }
 
 bool TweenManager::IsTweening(std::string_view id) const {
-    return std::any_of(active_.begin(), active_.end(), [&](uint32_t i) {
-        const TweenSlot& s = At(i);
-        return s.alive && !s.nested && !s.stringId.empty() && s.stringId == id;
+    return std::any_of(active_.begin(), active_.end(), [&](const TweenSlot* p) {
+        const TweenSlot& s = *p;
+        return s.alive && !s.nested && !s.extra->stringId.empty() && s.extra->stringId == id;
     });
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(active_.begin(), active_.end(), [&](uint32_t i) {
-        const TweenSlot& s = At(i);
+    return static_cast<int>(std::count_if(active_.begin(), active_.end(), [&](const TweenSlot* p) {
+        const TweenSlot& s = *p;
         return s.alive && !s.nested;
     }));
 }

@@ -67,12 +67,14 @@ private:
     int KillWhere(const Match& match, bool complete);
 
     std::vector<std::unique_ptr<TweenSlot[]>> chunks_;
+    std::vector<std::unique_ptr<TweenExtras[]>> extraChunks_;
     uint32_t slotCount_ = 0;
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> active_;    // top-level tweens in the order they were made
-    std::vector<uint32_t> released_;  // ended, waiting to be reused
+    std::vector<TweenSlot*> active_;    // top-level tweens in the order they were made
+    std::vector<TweenSlot*> released_;  // ended, waiting to be reused
     int depth_ = 0;   // inside the frame's walk or a callback
     int quiet_ = 0;   // callbacks are held back (playing backwards, jumping to the end)
+    bool dirty_ = false;  // tweens ended or joined a sequence since the last compaction
     bool registered_ = false;
 };
 

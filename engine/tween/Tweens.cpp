@@ -42,15 +42,15 @@ Tween OnPath(RectTransform& rt, TweenSlot::ReadFn read, TweenSlot::WriteFn write
              float duration, int resolution) {
     Tween t = OnTransform(rt, read, write, {}, duration, TweenKind::Path);
     TweenSlot& s = *TweenManager::Instance().Get(t);
-    s.pathPoints = std::move(points);
-    s.pathResolution = resolution;
+    s.extra->pathPoints = std::move(points);
+    s.extra->pathResolution = resolution;
     return t;
 }
 
 Tween OnJump(Tween t, float power, int jumps) {
     TweenSlot& s = *TweenManager::Instance().Get(t);
-    s.jumpPower = power;
-    s.jumps = jumps < 1 ? 1 : jumps;
+    s.extra->jumpPower = power;
+    s.extra->jumps = jumps < 1 ? 1 : jumps;
     return t;
 }
 
@@ -61,7 +61,7 @@ Tween MakeValue(void* object, TweenSlot::ReadFn read, TweenSlot::WriteFn write, 
     Tween t = m.Create(TweenKind::Value, duration);
     TweenSlot& s = *m.Get(t);
     s.object = object;
-    s.read = read;
+    s.extra->read = read;
     s.write = write;
     s.to = to;
     return t;
@@ -76,7 +76,9 @@ Tween LocalMove(RectTransform& rt, Vector3 to, float duration) {
 }
 
 Tween AnchorMove(RectTransform& rt, Vector2 to, float duration) {
-    return OnTransform(rt, ReadAnchored, WriteAnchored, TweenValue::From(to), duration);
+    Tween t = OnTransform(rt, ReadAnchored, WriteAnchored, TweenValue::From(to), duration);
+    TweenManager::Instance().Get(t)->property = TweenProperty::AnchoredPosition;
+    return t;
 }
 
 Tween AnchorMoveX(RectTransform& rt, float x, float duration) {
@@ -95,7 +97,7 @@ Tween Scale(RectTransform& rt, Vector3 to, float duration) {
 
 Tween RotateZ(RectTransform& rt, float degrees, float duration, RotateMode mode) {
     Tween t = OnTransform(rt, ReadRotation, WriteRotation, TweenValue::From(degrees), duration);
-    TweenManager::Instance().Get(t)->shortestAngle = mode == RotateMode::Shortest;
+    TweenManager::Instance().Get(t)->extra->shortestAngle = mode == RotateMode::Shortest;
     return t;
 }
 

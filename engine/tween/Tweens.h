@@ -93,11 +93,11 @@ Tween To(Getter getter, Setter setter, std::invoke_result_t<Getter&> to, float d
     TweenManager& m = TweenManager::Instance();
     Tween t = m.Create(TweenKind::Value, duration);
     TweenSlot& s = *m.Get(t);
-    s.getter = [get = std::move(getter)](TweenValue& v) mutable { v = TweenValue::From(static_cast<T>(get())); };
-    s.setter = [set = std::move(setter)](const TweenValue& v) mutable { set(v.template As<T>()); };
-    s.object = &s;
-    s.read = &TweenSlot::CallGetter;
-    s.write = &TweenSlot::CallSetter;
+    s.extra->getter = [get = std::move(getter)](TweenValue& v) mutable { v = TweenValue::From(static_cast<T>(get())); };
+    s.extra->setter = [set = std::move(setter)](const TweenValue& v) mutable { set(v.template As<T>()); };
+    s.object = s.extra;
+    s.extra->read = &TweenExtras::CallGetter;
+    s.write = &TweenExtras::CallSetter;
     s.to = TweenValue::From(static_cast<T>(to));
     return t;
 }
