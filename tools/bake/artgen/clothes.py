@@ -160,10 +160,17 @@ def tulle_ball(doc):
     c = "#bfe6ff"
     sparkle = svg.sparkle_pts(doc, "#ffffff", 16, 0.9)
     body = G.bodice(top=428, hem=590, ease=2)
-    out = []
-    for top, hem, w, col in [(575, 1455, 255, "#a9dcfb"), (575, 1330, 225, "#c6ebff"), (575, 1150, 190, "#dcf3ff")]:
-        sk = G.skirt(top, hem, w, "ball", ease=6, hem_edge="scallop")
-        out.append(G.union_parts(doc, [G.full(sk)], col, sparkle, wrap=G.masked(doc)))
+    outer = G.full(G.skirt(575, 1455, 255, "ball", ease=6, hem_edge="scallop"))
+    out = [G.union_parts(doc, [outer], "#a9dcfb", sparkle, wrap=G.masked(doc))]
+    # the upper layers of tulle share the skirt's sides and end in their own scalloped hems
+    clip = doc.clip(smooth(outer))
+    for hem, col in ((1320, "#c6ebff"), (1140, "#dcf3ff")):
+        edge = [(x, y) + tuple(r) for x, y, *r in G.wave_edge(300, -300, hem, 12, 14)]
+        band = [(X0 - 300, 560, "c"), (X0 + 300, 560, "c")] + [(X0 + x, y) + tuple(r) for x, y, *r in edge]
+        hem_line = [(X0 + x, y) + tuple(r) for x, y, *r in edge]
+        out.append('<g clip-path="%s"><g%s>%s%s%s</g></g>' % (
+            clip, G.masked(doc), svg.path(smooth(band), doc.soft(col)), svg.path(smooth(band), sparkle),
+            svg.path(smooth(hem_line, closed=False), "none", svg.line_of(col), F.SW)))
     out.append(G.union_parts(doc, [G.full(body)], c, wrap=G.masked(doc)))
     out.append(G.seam([(X0 - 70, 436), (X0 - 32, 426), (X0, 446), (X0 + 32, 426), (X0 + 70, 436)], "#ffffff", 2,
                       0.7))
