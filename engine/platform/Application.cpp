@@ -78,9 +78,13 @@ std::string Application::NormalizeLocale(std::string_view raw) {
     for (size_t i = 1; i < parts.size(); ++i) {
         std::string_view p = parts[i];
         if (p.size() == 4 && AllOf(p, std::isalpha)) {
-            tag += "-" + Upper(p.substr(0, 1)) + Lower(p.substr(1));
+            // Appended piece by piece: "-" + string trips a false -Wrestrict of GCC 12 at -O3.
+            tag += '-';
+            tag += Upper(p.substr(0, 1));
+            tag += Lower(p.substr(1));
         } else if ((p.size() == 2 && AllOf(p, std::isalpha)) || (p.size() == 3 && AllOf(p, std::isdigit))) {
-            tag += "-" + Upper(p);
+            tag += '-';
+            tag += Upper(p);
         } else {
             return {};
         }
