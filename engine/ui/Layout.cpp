@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
@@ -64,14 +65,18 @@ void LayoutGroup::OnDisable() { std::erase(Registered(), this); }
 void ContentSizeFitter::OnEnable() { Registered().push_back(this); }
 void ContentSizeFitter::OnDisable() { std::erase(Registered(), this); }
 
-std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
-    std::vector<GameObject*> out;
+const std::vector<GameObject*>& LayoutGroup::LayoutChildren() const {
+    std::vector<GameObject*>& out = children_;
+    out.clear();
     GameObject* n = gameObject();
     for (int i = 0; i < n->childCount(); ++i) {
         GameObject* c = n->GetChild(i);
         if (!c->activeSelf()) continue;
-        if (auto* le = c->GetComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout) continue;
-        out.push_back(c);
+        bool ignored = false;
+        for (auto& comp : c->components())
+            if (auto* le = ComponentCast<LayoutElement>(comp.get()); le && le->isActiveAndEnabled() && le->ignoreLayout)
+                ignored = true;
+        if (!ignored) out.push_back(c);
     }
     return out;
 }
@@ -107,17 +112,17 @@ LayoutSizes NodeLayoutSizes(GameObject* node, int axis, bool* hasSource) {
     for (auto& c : node->components()) {
         Component* comp = c.get();
         if (!comp->enabled()) continue;
-        if (auto* le = dynamic_cast<LayoutElement*>(comp)) {
+        if (auto* le = ComponentCast<LayoutElement>(comp)) {
             element = le;
-        } else if (auto* g = dynamic_cast<LayoutGroup*>(comp)) {
+        } else if (auto* g = ComponentCast<LayoutGroup>(comp)) {
             LayoutSizes gs = g->Sizes(axis);
             s.min = std::max(s.min, gs.min);
             s.preferred = std::max(s.preferred, gs.preferred);
             s.flexible = std::max(s.flexible, gs.flexible);
             source = true;
-        } else if (auto* gr = dynamic_cast<Graphic*>(comp)) {
+        } else if (auto* gr = ComponentCast<Graphic>(comp)) {
             float p;
-            if (auto* t = dynamic_cast<Text*>(gr)) p = axis == 0 ? t->preferredWidth() : t->preferredHeight();
+            if (auto* t = ComponentCast<Text>(gr)) p = axis == 0 ? t->preferredWidth() : t->preferredHeight();
             else p = axis == 0 ? gr->PreferredSize().x : gr->PreferredSize().y;
             if (p < 0) continue;
             s.preferred = std::max(s.preferred, p);
@@ -198,16 +203,17 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::Totals(int axis, const std::vector<
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::Sizes(int axis) {
-    std::vector<LayoutSizes> sizes;
-    for (GameObject* c : LayoutChildren()) sizes.push_back(ChildSizes(c, axis));
-    return Totals(axis, sizes);
+    sizes_.clear();
+    for (GameObject* c : LayoutChildren()) sizes_.push_back(ChildSizes(c, axis));
+    return Totals(axis, sizes_);
 }
 
 void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis) {
-    auto kids = LayoutChildren();
+    std::vector<GameObject*>& kids = kids_;
+    kids = LayoutChildren();
     if (reverseArrangement) std::reverse(kids.begin(), kids.end());
-    std::vector<LayoutSizes> sizes;
-    sizes.reserve(kids.size());
+    std::vector<LayoutSizes>& sizes = sizes_;
+    sizes.clear();
     for (GameObject* c : kids) sizes.push_back(ChildSizes(c, axis));
     const LayoutSizes total = Totals(axis, sizes);
     const Rect r = transform()->rect();
@@ -292,7 +298,7 @@ LayoutSizes GridLayoutGroup::Sizes(int axis) {
 }
 
 void GridLayoutGroup::ArrangeAxis(int axis) {
-    auto kids = LayoutChildren();
+    const auto& kids = LayoutChildren();
     int n = static_cast<int>(kids.size()), cols = 0, rows = 0;
     ColumnsAndRows(n, cols, rows);
     Rect r = transform()->rect();

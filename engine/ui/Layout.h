@@ -49,11 +49,14 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    // Active children not ignoring layout.
-    std::vector<GameObject*> LayoutChildren() const;
+    // Active children not ignoring layout, in a buffer of this group's that the next call reuses.
+    const std::vector<GameObject*>& LayoutChildren() const;
     // Places a child on one axis by its distance from this node's left (x) or top (y) edge.
     static void SetChildAlongAxis(GameObject* child, int axis, float position, float size);
     float AlignmentOnAxis(int axis) const;
+
+private:
+    mutable std::vector<GameObject*> children_;
 };
 
 // One row (horizontal) or one column (vertical). On an axis where the group controls the
@@ -78,6 +81,8 @@ private:
     LayoutSizes ChildSizes(GameObject* child, int axis) const;
     LayoutSizes Totals(int axis, const std::vector<LayoutSizes>& children) const;
     bool vertical_;
+    std::vector<GameObject*> kids_;
+    std::vector<LayoutSizes> sizes_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

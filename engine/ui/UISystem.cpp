@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
@@ -77,32 +78,43 @@ struct WalkState {
     bool blocks;
 };
 
-void Flip(Matrix2D& toOutput, const Matrix2D& world, float h) {
-    toOutput = Matrix2D{1, 0, 0, -1, 0, h} * world;
+// RectTransform::LocalMatrixIn without the sine and cosine for the usual unrotated node: the
+// same matrix, and the walks below make one for every node every frame.
+Matrix2D LocalMatrix(const RectTransform& rt, const Rect& parentRect) {
+    if (rt.localRotationZ() != 0) return rt.LocalMatrixIn(parentRect);
+    Vector2 p = rt.LocalPositionIn(parentRect);
+    Vector3 s = rt.localScale();
+    return {s.x, 0, 0, s.y, p.x, p.y};
 }
 
-void DrawNode(const GameObject& n, const Matrix2D& parentWorld, const Rect& parentRect, float alpha, ClipRect clip,
-              float screenH, float pixelScale, DrawList& list) {
+struct DrawWalk {
+    float pixelScale;
+    DrawList& list;
+};
+
+// parentToOutput: the parent's local space to output pixels (the y flip included).
+void DrawNode(const GameObject& n, const Matrix2D& parentToOutput, const Rect& parentRect, float alpha, ClipRect clip,
+              const DrawWalk& walk) {
     if (!n.activeInHierarchy()) return;
     const RectTransform& rt = n.transform();
     UINodeFrame f;
     f.rect = rt.RectIn(parentRect);
-    Matrix2D world = parentWorld * rt.LocalMatrixIn(parentRect);
-    Flip(f.toOutput, world, screenH);
-    f.pixelScale = pixelScale;
-    for (auto& c : n.components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled())
+    f.toOutput = parentToOutput * LocalMatrix(rt, parentRect);
+    f.pixelScale = walk.pixelScale;
+    const auto& components = n.components();
+    for (auto& c : components) {
+        if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && g->enabled())
             alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
     }
     if (alpha <= 0.0005f) return;
     f.alpha = alpha;
     f.clip = clip;
     bool clips = false;
-    for (auto& c : n.components()) {
+    for (auto& c : components) {
         Component* comp = c.get();
         if (!comp->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp)) g->Populate(list, f);
-        else if (dynamic_cast<RectMask2D*>(comp)) clips = true;
+        if (auto* g = ComponentCast<Graphic>(comp)) g->Populate(walk.list, f);
+        else if (ComponentCast<RectMask2D>(comp)) clips = true;
     }
     if (clips) {
         Vector2 c[4];
@@ -111,8 +123,8 @@ void DrawNode(const GameObject& n, const Matrix2D& parentWorld, const Rect& pare
                      std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
         clip = clip.Intersect(own);
     }
-    for (int i = 0; i < n.childCount(); ++i)
-        DrawNode(*n.GetChild(i), world, f.rect, alpha, clip, screenH, pixelScale, list);
+    const int count = n.childCount();
+    for (int i = 0; i < count; ++i) DrawNode(*n.GetChild(i), f.toOutput, f.rect, alpha, clip, walk);
 }
 
 void RaycastNode(const GameObject& n, const Matrix2D& parentWorld, const Rect& parentRect, bool inClip,
@@ -120,14 +132,14 @@ void RaycastNode(const GameObject& n, const Matrix2D& parentWorld, const Rect& p
     if (!n.activeInHierarchy()) return;
     const RectTransform& rt = n.transform();
     Rect rect = rt.RectIn(parentRect);
-    Matrix2D world = parentWorld * rt.LocalMatrixIn(parentRect);
+    Matrix2D world = parentWorld * LocalMatrix(rt, parentRect);
     for (auto& c : n.components())
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled() && !g->blocksRaycasts()) return;
+        if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && g->enabled() && !g->blocksRaycasts()) return;
     bool target = false, clips = false;
     for (auto& c : n.components()) {
         if (!c->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget()) target = true;
-        if (dynamic_cast<RectMask2D*>(c.get())) clips = true;
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->raycastTarget()) target = true;
+        if (ComponentCast<RectMask2D>(c.get())) clips = true;
     }
     if (target || clips) {
         Vector2 local = world.Inverse().Apply(point);
@@ -175,9 +187,10 @@ GameObject* UISystem::Raycast(Vector2 point) const {
 
 void UISystem::BuildDrawList(DrawList& list) const {
     list.Clear();
-    float scale = scaleFactor();
-    for (auto& r : Scene::Active().roots())
-        DrawNode(*r, kIdentity, Rect{}, 1.0f, ClipRect{}, static_cast<float>(screenH_), scale, list);
+    const auto h = static_cast<float>(screenH_);
+    const DrawWalk walk{scaleFactor(), list};
+    const Matrix2D flip{1, 0, 0, -1, 0, h};  // world (y up) to output pixels (y down)
+    for (auto& r : Scene::Active().roots()) DrawNode(*r, flip, Rect{}, 1.0f, ClipRect{}, walk);
 }
 
 void UISystem::ProcessPointer() {
