@@ -12,8 +12,8 @@ namespace mirel {
 // Runs every tween of the game once a frame, after the behaviours' Update and the routines.
 // It joins the active scene on the first tween, and Scene::Clear kills every tween silently.
 // A tween first moves in the frame after the one it was made in, so its first step covers the
-// time since it was made. Killing is deferred storage-wise: callbacks may kill and start tweens,
-// their slots are reused only after the frame's walk.
+// time since it was made. Callbacks may kill and start tweens at any point: an ended tween's slot
+// is reused only once the frame's walk is over.
 class TweenManager final : public FrameSystem {
 public:
     static TweenManager& Instance();
