@@ -1,0 +1,27 @@
+#include "game/data/GameData.h"
+
+#include "game/data/PrefsStore.h"
+
+namespace mirel {
+
+int GameData::IntsertAdsNum() {
+    if (!intsertAdsNum_) intsertAdsNum_ = PrefsStore::Instance()->GetInt("IntsertAdsNum", 0);
+    return *intsertAdsNum_;
+}
+
+void GameData::SetIntsertAdsNum(int value) {
+    intsertAdsNum_ = value;
+    PrefsStore::Instance()->SetInt("IntsertAdsNum", value);
+}
+
+int GameData::StimulateAdsNum() {
+    if (!stimulateAdsNum_) stimulateAdsNum_ = PrefsStore::Instance()->GetInt("StimulateAdsNum", 0);
+    return *stimulateAdsNum_;
+}
+
+void GameData::SetStimulateAdsNum(int value) {
+    stimulateAdsNum_ = value;
+    PrefsStore::Instance()->SetInt("StimulateAdsNum", value);
+}
+
+}  // namespace mirel
