@@ -1,0 +1,18 @@
+#include "game/data/LoaderManager.h"
+
+#include "engine/core/Log.h"
+#include "game/app/GameLanuch.h"
+
+namespace mirel {
+
+void LoaderManager::Init(std::unique_ptr<ILoader> newLoader, Component* host) {
+    loader = std::move(newLoader);
+    if (!host) host = GameLanuch::instance;
+    if (!host) {
+        Log::Error("LoaderManager: no start-up component to run the loader's Init on");
+        return;
+    }
+    host->StartCoroutine(loader->Init());
+}
+
+}  // namespace mirel

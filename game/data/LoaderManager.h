@@ -1,0 +1,20 @@
+#pragma once
+#include "game/app/SingleTon.h"
+#include "game/data/ILoader.h"
+
+#include <memory>
+
+namespace mirel {
+
+class Component;
+
+// Holds the game's current asset loader.
+class LoaderManager : public SingleTon<LoaderManager> {
+public:
+    // Keeps the loader and runs its Init routine on host (the start-up component when null).
+    void Init(std::unique_ptr<ILoader> loader, Component* host = nullptr);
+
+    std::unique_ptr<ILoader> loader;
+};
+
+}  // namespace mirel
