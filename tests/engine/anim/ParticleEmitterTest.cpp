@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/assets/AssetError.h"
+#include "tests/engine/tween/AllocationCounter.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace mirel {
@@ -63,7 +64,9 @@ TEST_F(UITest, BurstsComeOncePerCycleAndThePoolNeverGrows) {
 
     e->setMaxParticles(12);
     e->Clear();
+    size_t before = testing::AllocationCount();
     driver->Seconds(1);
+    EXPECT_EQ(testing::AllocationCount(), before) << "particles live in the pool made up front";
     EXPECT_EQ(e->particleCount(), 12) << "a full pool drops what does not fit";
     EXPECT_EQ(e->maxParticles(), 12);
 }
