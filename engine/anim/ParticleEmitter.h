@@ -15,8 +15,7 @@ struct FloatRange {
 
 // Confetti, sparkles and hearts on the canvas: particles live in the node's local space (the
 // pivot is the origin, canvas units) in a pool of maxParticles made once, and are drawn as
-// quads of the sprite (white squares without one) above the node's other graphics. Not a
-// raycast target unless asked. In a template every field below is a property of the same
+// quads of the sprite (white squares without one). Not a raycast target unless asked. In a template every field below is a property of the same
 // name ("rate", "lifetime", …); ranges are a number or [min, max]; "bursts" is
 // [ { "time": 0, "count": 30 } ].
 class ParticleEmitter : public Graphic {
