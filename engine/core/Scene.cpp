@@ -32,10 +32,11 @@ void Scene::AddRoot(std::unique_ptr<GameObject> root, int index) {
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* root) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [root](auto& r) { return r.get() == root; });
-    if (it == roots_.end()) return nullptr;
+    // From the back: tear-down destroys the newest roots first.
+    auto it = std::find_if(roots_.rbegin(), roots_.rend(), [root](auto& r) { return r.get() == root; });
+    if (it == roots_.rend()) return nullptr;
     std::unique_ptr<GameObject> taken = std::move(*it);
-    roots_.erase(it);
+    roots_.erase(std::next(it).base());
     return taken;
 }
 
