@@ -18,16 +18,6 @@ std::string DemangledName(const std::type_info& type) {
     return s;
 }
 
-int EventCenter::NextEnumId() {
-    static int next = 0;
-    return next++;
-}
-
-std::vector<std::vector<EventCenter::Slot>>& EventCenter::Table() {
-    static std::vector<std::vector<Slot>> table;
-    return table;
-}
-
 void EventCenter::LogInfo(const std::string& message) { Log::Info(message); }
 
 }  // namespace mirel

@@ -68,10 +68,17 @@ private:
 
     template <typename E>
     static Slot& SlotOf(E key);
+    // The list of a key, without making room for it: what broadcasts read.
     template <typename E>
-    static int EnumId();
-    static int NextEnumId();
-    static std::vector<std::vector<Slot>>& Table();
+    static List* ListOf(E key) {
+        const auto& row = rows_<E>;
+        const auto value = static_cast<size_t>(static_cast<int64_t>(key) + 1);
+        return value < row.size() ? row[value].list : nullptr;
+    }
+    // The table: one row of slots per enum type, by value + 1 (room for a -1 member). A row per
+    // type keeps the lookup of a broadcast to an index.
+    template <typename E>
+    static inline std::vector<Slot> rows_{};
     static void Release(List* list) {
         if (--list->refs == 0) list->destroy(list);
     }
@@ -96,27 +103,17 @@ struct BroadcastArg<char (&)[N]> {
 };
 
 template <typename E>
-int EventCenter::EnumId() {
-    static const int id = NextEnumId();
-    return id;
-}
-
-template <typename E>
 EventCenter::Slot& EventCenter::SlotOf(E key) {
-    auto& table = Table();
-    const auto type = static_cast<size_t>(EnumId<E>());
-    if (table.size() <= type) table.resize(type + 1);
-    auto& row = table[type];
-    const auto value = static_cast<size_t>(static_cast<int64_t>(key) + 1);  // room for a -1 member
-    if (row.size() <= value) row.resize(value + 1);
+    auto& row = rows_<E>;
+    const auto value = static_cast<size_t>(static_cast<int64_t>(key) + 1);
+    if (row.size() <= value) [[unlikely]] row.resize(value + 1);
     return row[value];
 }
 
 template <typename E>
 size_t EventCenter::ListenerCount(E key) {
-    List* l = SlotOf(key).list;
-    if (!l) return 0;
-    return l->count;
+    List* l = ListOf(key);
+    return l ? l->count : 0;
 }
 
 template <typename E, typename... Args>
@@ -176,7 +173,7 @@ template <typename E, typename... Args>
 void EventCenter::Broadcast(E key, Args&&... args) {
     using L = TypedList<typename BroadcastArg<Args>::type...>;
     using Cb = Callback<typename BroadcastArg<Args>::type...>;
-    List* list = SlotOf(key).list;
+    List* list = ListOf(key);
     if (!list) return;
     if (list->signature != Cb::Signature())
         throw EventCenterError(fmt::format("广播事件错误：事件{0}对应的委托有不同类型", EnumToString(key)));
