@@ -13,6 +13,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+#include "game/ads/ARPUCtr.h"
+#include "game/ads/SDKManager.h"
+#include "game/analytics/AnalyticsMgr.h"
+#include "game/analytics/AttributionSDK.h"
 #include "game/app/IGame.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
@@ -64,6 +68,7 @@ GameLanuch* GameLanuch::CreateScene(const SceneSettings& settings) {
     g->IsPad = settings.IsPadPreset;
     g->isDebug = settings.isDebug;
     g->isGM = settings.isGM;
+    GameObject::Create("AttributionSDK", node)->AddComponent<AttributionSDK>();
     node->SetActive(true);  // Awake runs with the scene's settings in place
     return g;
 }
@@ -93,6 +98,7 @@ void GameLanuch::ApplyScreenMatch() {
 
 void GameLanuch::RegisterFrameworkListeners() {
     EventCenter::AddListener(FrameEventType::FrameWorkInit, PanelController::Instance(), &PanelController::Init);
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, SDKManager::Instance(), &SDKManager::Init);
     EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::LaunchGame);
     IsFramWorkInited = true;
 }
@@ -123,10 +129,16 @@ void GameLanuch::Update() {
     if (Input::GetMouseButtonDown(0)) EventCenter::Broadcast(FrameEventType::OnMouseClickDown);
 }
 
+void GameLanuch::GetSplashAdEcpm(const std::string& value) { ARPUCtr::Instance()->AddEcpm(value); }
+
 void GameLanuch::OnApplicationFocus(bool focused) {
     if (!focused) {
         beforeTime = static_cast<float>(Time::realtimeSinceStartup());
         EventCenter::Broadcast(FrameEventType::OnAppHome);
+        if (IsFramWorkInited) {
+            AnalyticsMgr::Instance()->UserProoerty();
+            ARPUCtr::Instance()->Arpu();
+        }
     } else {
         exitTime = static_cast<float>(Time::realtimeSinceStartup()) - beforeTime;
         EventCenter::Broadcast(FrameEventType::OnAppBack, exitTime);

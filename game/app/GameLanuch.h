@@ -41,6 +41,8 @@ public:
     void LoadSene(const std::string& sceneName);
     // True when the app may write to shared storage; otherwise asks and answers false.
     bool HasUserAuthorizedPermission();
+    // The native layer's splash-ad revenue report: the figure is added to the revenue total.
+    void GetSplashAdEcpm(const std::string& value);
     // The platform's focus report.
     void OnApplicationFocus(bool focused);
     void ApplyScreenMatch();

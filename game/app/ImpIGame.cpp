@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/ads/ARPUCtr.h"
 #include "game/app/GameLanuch.h"
 #include "game/framework/PanelController.h"
 
@@ -19,6 +20,7 @@ void ImpIGame::InitGame() {
             Log::Error("GM panel template 'Corvel/Prefabs/GM/GMPanel' not found");
     }
     PanelController::Instance()->Open("GameLoadingPanel");
+    ARPUCtr::Instance()->InitArpu();
 }
 
 }  // namespace mirel
