@@ -34,7 +34,7 @@ FloatRange ReadRange(TemplateReader& r, const char* key, FloatRange fallback) {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter() : pool_(100), rng_(NextSeed()) { raycastTarget_ = false; }
+ParticleEmitter::ParticleEmitter() : Graphic(true), pool_(100), rng_(NextSeed()) { raycastTarget_ = false; }
 
 void ParticleEmitter::Load(TemplateReader& r) {
     Graphic::Load(r);

@@ -5,7 +5,9 @@
 
 namespace mirel {
 
-Component::~Component() = default;
+Component::~Component() {
+    if (behaviourSlot_ >= 0) Scene::Active().RemoveBehaviour(this);
+}
 
 RectTransform* Component::transform() const { return gameObject_ ? &gameObject_->transform() : nullptr; }
 
@@ -28,6 +30,7 @@ void Component::EnterEnabled() {
     }
     if (enabled_ && !live_ && !destroyed_) {
         live_ = true;
+        if (receivesUpdates_) Scene::Active().AddBehaviour(this);
         OnEnable();
     }
 }
@@ -35,6 +38,7 @@ void Component::EnterEnabled() {
 void Component::LeaveEnabled() {
     if (!live_) return;
     live_ = false;
+    if (behaviourSlot_ >= 0) Scene::Active().RemoveBehaviour(this);
     StopAllCoroutines();
     OnDisable();
 }

@@ -14,6 +14,7 @@ class TemplateReader;
 // Start (once, before the first Update) → Update / LateUpdate every frame → OnDisable → OnDestroy.
 class Component : public Object {
 public:
+    Component() = default;
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -34,6 +35,9 @@ public:
     virtual const char* TypeName() const { return "Component"; }
 
 protected:
+    // Pure data components (pictures, groups, layout settings) never take part in the frame's
+    // Start/Update/LateUpdate, so a screen of many pictures costs the frame nothing for them.
+    explicit Component(bool receivesUpdates) : receivesUpdates_(receivesUpdates) {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -55,6 +59,8 @@ private:
     bool started_ = false;
     bool live_ = false;  // between OnEnable and OnDisable
     bool destroyed_ = false;
+    bool receivesUpdates_ = true;
+    int behaviourSlot_ = -1;  // place in the scene's behaviour list while live
 };
 
 }  // namespace mirel

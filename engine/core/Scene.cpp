@@ -40,11 +40,27 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* root) {
     return taken;
 }
 
-void Scene::CollectBehaviours(GameObject& node) {
-    if (!node.activeInHierarchy_) return;
-    for (auto& c : node.components_)
-        if (c->live_) frameBehaviours_.push_back(c.get());
-    for (auto& child : node.children_) CollectBehaviours(*child);
+void Scene::AddBehaviour(Component* c) {
+    c->behaviourSlot_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(c);
+}
+
+void Scene::RemoveBehaviour(Component* c) {
+    behaviours_[static_cast<size_t>(c->behaviourSlot_)] = nullptr;
+    c->behaviourSlot_ = -1;
+    ++holes_;
+}
+
+void Scene::CompactBehaviours() {
+    if (holes_ == 0) return;
+    size_t out = 0;
+    for (Component* c : behaviours_) {
+        if (!c) continue;
+        c->behaviourSlot_ = static_cast<int>(out);
+        behaviours_[out++] = c;
+    }
+    behaviours_.resize(out);
+    holes_ = 0;
 }
 
 // A failing behaviour is reported and the frame goes on, as the engine the game was written
@@ -62,16 +78,17 @@ void Scene::Update(float realDt) {
     Time::BeginFrame(realDt);
     inFrame_ = true;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPreUpdate();
-    frameBehaviours_.clear();
-    for (auto& r : roots_) CollectBehaviours(*r);
-    for (Component* c : frameBehaviours_)
-        if (c->live_) Guarded(c, [c] { c->RunStart(); });
-    for (Component* c : frameBehaviours_)
-        if (c->live_) Guarded(c, [c] { c->Update(); });
+    CompactBehaviours();
+    // Components enabled during this frame join from the next one.
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = behaviours_[i]; c && c->live_) Guarded(c, [c] { c->RunStart(); });
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = behaviours_[i]; c && c->live_) Guarded(c, [c] { c->Update(); });
     routines_.ResumeFrame();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrame();
-    for (Component* c : frameBehaviours_)
-        if (c->live_) Guarded(c, [c] { c->LateUpdate(); });
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = behaviours_[i]; c && c->live_) Guarded(c, [c] { c->LateUpdate(); });
 }
 
 void Scene::EndFrame() {

@@ -50,9 +50,12 @@ private:
     friend class GameObject;
     void AddRoot(std::unique_ptr<GameObject> root, int index = -1);
     std::unique_ptr<GameObject> TakeRoot(GameObject* root);
+    friend class Component;
+    void AddBehaviour(Component* c);
+    void RemoveBehaviour(Component* c);
+    void CompactBehaviours();
     void QueueDestroy(Object* object, bool isComponent);
     void FlushDestroy();
-    void CollectBehaviours(GameObject& node);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<FrameSystem*> systems_;
@@ -65,7 +68,10 @@ private:
         bool isComponent;
     };
     std::vector<Pending> pendingDestroy_;
-    std::vector<Component*> frameBehaviours_;
+    // Live components that take part in the frame, in the order they were enabled; removal
+    // leaves a hole that the next frame closes, so a frame's walk never shifts under it.
+    std::vector<Component*> behaviours_;
+    size_t holes_ = 0;
     bool inFrame_ = false;
 };
 

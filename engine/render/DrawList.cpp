@@ -29,10 +29,12 @@ void DrawList::AddQuad(Texture* texture, const Vector2 c[4], float u0, float v0,
     DrawCommand& cmd = CommandFor(texture, clip, blend);
     const auto base = static_cast<uint32_t>(vertices_.size());
     const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
-    vertices_.push_back({c[0].x, c[0].y, r, g, b, a, u0, v1});
-    vertices_.push_back({c[1].x, c[1].y, r, g, b, a, u0, v0});
-    vertices_.push_back({c[2].x, c[2].y, r, g, b, a, u1, v0});
-    vertices_.push_back({c[3].x, c[3].y, r, g, b, a, u1, v1});
+    // One insert each: this runs for every picture of every frame.
+    const Vertex quad[4] = {{c[0].x, c[0].y, r, g, b, a, u0, v1},
+                            {c[1].x, c[1].y, r, g, b, a, u0, v0},
+                            {c[2].x, c[2].y, r, g, b, a, u1, v0},
+                            {c[3].x, c[3].y, r, g, b, a, u1, v1}};
+    vertices_.insert(vertices_.end(), quad, quad + 4);
     const uint32_t idx[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     indices_.insert(indices_.end(), idx, idx + 6);
     cmd.indexCount += 6;

@@ -7,6 +7,7 @@ namespace mirel {
 // Marks a drawing layer of the canvas root; layers draw in sibling order.
 class Canvas : public Component {
 public:
+    Canvas() : Component(false) {}
     void Load(TemplateReader& reader) override;
     const char* TypeName() const override { return "Canvas"; }
 };

@@ -6,6 +6,7 @@ namespace mirel {
 // Alpha, raycast blocking and interactivity for a whole subtree (multiplied down the tree).
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(false) {}
     float alpha() const { return alpha_; }
     void setAlpha(float a) { alpha_ = a < 0 ? 0 : a > 1 ? 1 : a; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
@@ -27,6 +28,7 @@ private:
 // Clips the subtree to this node's rectangle (a scroll view's viewport).
 class RectMask2D : public Component {
 public:
+    RectMask2D() : Component(false) {}
     void Load(TemplateReader& reader) override;
     const char* TypeName() const override { return "RectMask2D"; }
 };

@@ -17,6 +17,7 @@ struct UINodeFrame {
 // Something drawn on the canvas; also what pointer raycasts hit.
 class Graphic : public Component {
 public:
+    Graphic() : Component(false) {}
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }
@@ -36,6 +37,7 @@ public:
     void Load(TemplateReader& reader) override;
 
 protected:
+    explicit Graphic(bool receivesUpdates) : Component(receivesUpdates) {}
     Color DrawColor(float alpha) const;
     Color color_ = Color::White();
     Color tint_ = Color::White();

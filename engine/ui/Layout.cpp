@@ -65,8 +65,16 @@ void LayoutGroup::OnDisable() { std::erase(Registered(), this); }
 void ContentSizeFitter::OnEnable() { Registered().push_back(this); }
 void ContentSizeFitter::OnDisable() { std::erase(Registered(), this); }
 
+namespace {
+// Within one pass of RebuildLayouts the tree does not change, so each group gathers its
+// children once per pass instead of once per question about them.
+uint64_t g_layoutPass = 0;
+}  // namespace
+
 const std::vector<GameObject*>& LayoutGroup::LayoutChildren() const {
     std::vector<GameObject*>& out = children_;
+    if (g_layoutPass != 0 && childrenPass_ == g_layoutPass) return out;
+    childrenPass_ = g_layoutPass;
     out.clear();
     GameObject* n = gameObject();
     for (int i = 0; i < n->childCount(); ++i) {
@@ -346,6 +354,7 @@ void ContentSizeFitter::Fit() {
 }
 
 void RebuildLayouts() {
+    ++g_layoutPass;
     auto list = Registered();
     // Parents before children: a parent's size is settled before its children are placed in it.
     std::stable_sort(list.begin(), list.end(),
@@ -361,6 +370,7 @@ void RebuildLayouts() {
             if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) f->FitAxis(axis);
             else if (auto* g = dynamic_cast<LayoutGroup*>(c)) g->ArrangeAxis(axis);
         }
+    ++g_layoutPass;  // questions asked between passes gather afresh
 }
 
 }  // namespace mirel

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@ class GameObject;
 // Overrides what a node asks of the layout group it sits in.
 class LayoutElement : public Component {
 public:
+    LayoutElement() : Component(false) {}
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1, preferredWidth = -1, preferredHeight = -1;
     float flexibleWidth = -1, flexibleHeight = -1;
@@ -30,6 +32,7 @@ struct LayoutSizes {
 // pass touches only the nodes that have them.
 class LayoutGroup : public Component {
 public:
+    LayoutGroup() : Component(false) {}
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -57,6 +60,7 @@ protected:
 
 private:
     mutable std::vector<GameObject*> children_;
+    mutable uint64_t childrenPass_ = 0;  // the layout pass children_ was gathered in
 };
 
 // One row (horizontal) or one column (vertical). On an axis where the group controls the
@@ -116,6 +120,7 @@ private:
 // Sizes its node to what its content prefers (a layout group, a text or a picture).
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter() : Component(false) {}
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -70,14 +70,6 @@ namespace {
 
 const Matrix2D kIdentity{};
 
-struct WalkState {
-    Matrix2D world;
-    Rect rect;
-    float alpha;
-    ClipRect clip;
-    bool blocks;
-};
-
 // RectTransform::LocalMatrixIn without the sine and cosine for the usual unrotated node: the
 // same matrix, and the walks below make one for every node every frame.
 Matrix2D LocalMatrix(const RectTransform& rt, const Rect& parentRect) {
@@ -199,13 +191,19 @@ void UISystem::ProcessPointer() {
     e.delta = pos - e.position;
     e.position = pos;
 
-    GameObject* over = Raycast(pos);
-    e.pointerCurrentRaycast = over;
-    GameObject* enter = HandlerOf<IPointerEnterHandler>(over);
-    if (enter != hover_.get()) {
-        Execute<IPointerExitHandler>(hover_.get(), [&](auto& h) { h.OnPointerExit(e); });
-        hover_ = enter;
-        Execute<IPointerEnterHandler>(enter, [&](auto& h) { h.OnPointerEnter(e); });
+    // The scene under a pointer that stays still and does not press is not looked at again:
+    // a finger has no hover, and a frame should not pay a raycast for nothing.
+    const bool moved = e.delta.x != 0 || e.delta.y != 0;
+    GameObject* over = nullptr;
+    if (moved || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0)) {
+        over = Raycast(pos);
+        e.pointerCurrentRaycast = over;
+        GameObject* enter = HandlerOf<IPointerEnterHandler>(over);
+        if (enter != hover_.get()) {
+            Execute<IPointerExitHandler>(hover_.get(), [&](auto& h) { h.OnPointerExit(e); });
+            hover_ = enter;
+            Execute<IPointerEnterHandler>(enter, [&](auto& h) { h.OnPointerEnter(e); });
+        }
     }
 
     if (Input::GetMouseButtonDown(0)) {
