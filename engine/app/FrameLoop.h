@@ -35,6 +35,12 @@ public:
     bool Capture(PixelBuffer& out);
     bool CaptureToPng(const std::string& path, std::string& error);
 
+    // Ends the run after this frame with an exit code (broken content: 2) and a reason.
+    static void RequestExit(int code, std::string reason);
+    static bool exitRequested() { return exitCode_ >= 0; }
+    static int exitCode() { return exitCode_; }
+    static const std::string& exitReason() { return exitReason_; }
+
     bool headless() const { return options_.headless; }
     int frames() const { return frames_; }
     RenderBackend* backend() const { return backend_.get(); }
@@ -51,6 +57,8 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     DrawList drawList_;
     int frames_ = 0;
+    static inline int exitCode_ = -1;
+    static inline std::string exitReason_;
     uint64_t lastTicks_ = 0;
 };
 

@@ -12,6 +12,10 @@ Scene& Scene::Active() {
     return scene;
 }
 
+// At process exit the nodes go first: their components leave the behaviour list, which must
+// still be there.
+Scene::~Scene() { roots_.clear(); }
+
 GameObject* Scene::FindRoot(std::string_view name) const {
     for (auto& r : roots_)
         if (r->name() == name) return r.get();

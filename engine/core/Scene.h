@@ -22,6 +22,7 @@ public:
 class Scene {
 public:
     static Scene& Active();
+    ~Scene();
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     GameObject* FindRoot(std::string_view name) const;

@@ -1,5 +1,6 @@
 #include "game/app/GameLanuch.h"
 
+#include "engine/app/FrameLoop.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,8 @@
 #include "game/analytics/AnalyticsMgr.h"
 #include "game/analytics/AttributionSDK.h"
 #include "game/app/IGame.h"
+#include "game/data/CommonData.h"
+#include "game/framework/LanguageManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/framework/PanelController.h"
@@ -97,6 +100,9 @@ void GameLanuch::ApplyScreenMatch() {
 }
 
 void GameLanuch::RegisterFrameworkListeners() {
+    // Reading each singleton here creates it; the bus calls them in this order.
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, CommonData::Instance(), &CommonData::Init);
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, LanguageManager::Instance(), &LanguageManager::Init);
     EventCenter::AddListener(FrameEventType::FrameWorkInit, PanelController::Instance(), &PanelController::Init);
     EventCenter::AddListener(FrameEventType::FrameWorkInit, SDKManager::Instance(), &SDKManager::Init);
     EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::LaunchGame);
@@ -106,7 +112,14 @@ void GameLanuch::RegisterFrameworkListeners() {
 void GameLanuch::Start() { StartCoroutine(FirstFrames()); }
 
 Routine GameLanuch::FirstFrames() {
-    EventCenter::Broadcast(FrameEventType::FrameWorkInit);
+    try {
+        EventCenter::Broadcast(FrameEventType::FrameWorkInit);
+    } catch (const AssetError& e) {
+        // Broken shipped content: one readable message and no half-started game.
+        Log::Errorf("broken content: {}", e.what());
+        FrameLoop::RequestExit(2, e.what());
+        co_return;
+    }
     co_await NextFrame();
     EventCenter::Broadcast(FrameEventType::FrameWorkLanuch);
 }
@@ -153,6 +166,7 @@ bool GameLanuch::HasUserAuthorizedPermission() {
 
 void GameLanuch::LoadSene(const std::string& sceneName) {
     Log::Infof("LoadSene {}", sceneName);
+    CommonData::SetInstance(nullptr);
     PanelController::SetInstance(nullptr);
     SceneSettings settings{matchMode, presetPad_, presetPad_, isDebug, isGM};
     Scene::Active().UnloadForReload();

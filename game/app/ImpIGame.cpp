@@ -5,6 +5,9 @@
 #include "engine/core/Scene.h"
 #include "game/ads/ARPUCtr.h"
 #include "game/app/GameLanuch.h"
+#include "game/data/AssetBundleLoader.h"
+#include "game/data/LoaderManager.h"
+#include "game/data/PlayerPrefsData.h"
 #include "game/framework/PanelController.h"
 
 namespace mirel {
@@ -13,6 +16,7 @@ MIREL_REGISTER_TYPE(IGame, ImpIGame);
 
 void ImpIGame::InitGame() {
     GameLanuch* launch = GameLanuch::instance;
+    LoaderManager::Instance()->Init(std::make_unique<AssetBundleLoader>(), launch);
     if (launch && launch->isGM) {
         if (auto gm = Resources::LoadTemplate("Corvel/Prefabs/GM/GMPanel"))
             gm->Instantiate(Scene::Active().Find("CanvasRoot/CanvasTips"));
@@ -20,6 +24,7 @@ void ImpIGame::InitGame() {
             Log::Error("GM panel template 'Corvel/Prefabs/GM/GMPanel' not found");
     }
     PanelController::Instance()->Open("GameLoadingPanel");
+    PlayerPrefsData::SetEnterGameCount(PlayerPrefsData::EnterGameCount() + 1);
     ARPUCtr::Instance()->InitArpu();
 }
 

@@ -123,7 +123,12 @@ bool FrameLoop::Frame() {
     }
     Input::EndFrame();
     ++frames_;
-    return running;
+    return running && !exitRequested();
+}
+
+void FrameLoop::RequestExit(int code, std::string reason) {
+    exitCode_ = code;
+    exitReason_ = std::move(reason);
 }
 
 void FrameLoop::Run(int maxFrames) {
