@@ -1,0 +1,83 @@
+#pragma once
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/analytics/AnalyticsMgr.h"
+#include "game/app/GameManager.h"
+#include "game/contest/RewardManager.h"
+#include "game/data/AssetBundleLoader.h"
+#include "game/data/CommonData.h"
+#include "game/data/LoaderManager.h"
+#include "game/data/PlayerPrefsData.h"
+#include "game/data/PrefsStore.h"
+#include "game/data/TableManager.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/EventTypes.h"
+#include "game/framework/LanguageManager.h"
+#include "game/guide/GuideCtr.h"
+#include "tests/game/GameFixture.h"
+
+#include <memory>
+#include <string>
+
+namespace mirel::testing {
+
+// The game from the home screen on: shipped tables and English texts loaded, the asset loader
+// in place, the panel layers found, and a fresh preference store in the test's own folder.
+class HomeTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ResetSingletons();
+        Application::SetDataPath(Scratch() / "data");
+        Application::SetLocale("en");
+        PlayerPrefs::Close();
+        ASSERT_TRUE(PlayerPrefs::Open(Scratch() / "data"));
+        ASSERT_TRUE(CommonData::Instance()->LoadTables());
+        LanguageManager::Instance()->Init();
+        LoaderManager::Instance()->loader = std::make_unique<AssetBundleLoader>();
+        UISystem::Get().CreateCanvasRoot(0);
+        PanelController::Instance()->Init();
+        EventCenter::AddListener(GameEventType::Rate, &CountRate);
+        rates = 0;
+    }
+    void TearDown() override {
+        EventCenter::RemoveListener(GameEventType::Rate, &CountRate);
+        GameTest::TearDown();
+        ResetSingletons();
+        PlayerPrefs::Close();
+        Application::SetDataPath({});
+        Application::SetLocale("");
+    }
+    static void ResetSingletons() {
+        CommonData::SetInstance(nullptr);
+        TableManager::SetInstance(nullptr);
+        LanguageManager::SetInstance(nullptr);
+        LoaderManager::SetInstance(nullptr);
+        PrefsStore::SetInstance(nullptr);
+        RewardManager::SetInstance(nullptr);
+        GuideCtr::SetInstance(nullptr);
+        AnalyticsMgr::SetInstance(nullptr);
+    }
+
+    // A panel's copy on its layer, or null.
+    static GameObject* PanelCopy(const std::string& layer, const std::string& panel) {
+        return Scene::Active().Find("CanvasRoot/" + layer + "/" + panel + "(Clone)");
+    }
+    bool Tap(const std::string& path) {
+        std::string error;
+        bool ok = driver->Tap(path, error);
+        EXPECT_TRUE(ok) << error;
+        return ok;
+    }
+    static std::string TextAt(const std::string& path) {
+        std::string text, error;
+        EXPECT_TRUE(TestDriver::TextOf(path, text, error)) << error;
+        return text;
+    }
+
+    static void CountRate() { ++rates; }
+    static inline int rates = 0;
+};
+
+}  // namespace mirel::testing
