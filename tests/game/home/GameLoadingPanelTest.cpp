@@ -1,0 +1,62 @@
+#include "game/home/GameLoadingPanel.h"
+
+#include "tests/game/home/HomeFixture.h"
+
+namespace mirel {
+namespace {
+
+constexpr const char* kProgress = "CanvasRoot/CanvasTips/GameLoadingPanel(Clone)/SliderContent/Slider/Mask/Front/tip/Text";
+
+class GameLoadingPanelTest : public testing::HomeTest {};
+
+TEST_F(GameLoadingPanelTest, PercentageFollowsTheFillAndTheHomePanelTakesOver) {
+    PanelController::Instance()->Open(GameLoadingPanel::kPanelName);
+    EXPECT_EQ(TextAt(kProgress), "0%");
+    Seconds(1.75f);  // the fill starts moving at 1.8 s
+    EXPECT_EQ(TextAt(kProgress), "0%");
+    Seconds(1.05f);  // one second into the two-second fill
+    const int percent = std::stoi(TextAt(kProgress));
+    EXPECT_NEAR(percent, 50, 2);
+    Seconds(1.05f);
+    EXPECT_EQ(TextAt(kProgress), "100%");
+    EXPECT_EQ(PanelCopy("Canvas", "HomePanel"), nullptr);
+
+    Seconds(0.7f);  // past the hand-over at 4.4 s
+    GameObject* home = PanelCopy("Canvas", "HomePanel");
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->activeInHierarchy());
+    EXPECT_EQ(PanelCopy("CanvasTips", "GameLoadingPanel"), nullptr);
+    EXPECT_EQ(PanelController::Instance()->Get(GameLoadingPanel::kPanelName), nullptr);
+}
+
+TEST_F(GameLoadingPanelTest, ProgressTextRoundsToWholePercents) {
+    EXPECT_EQ(GameLoadingPanel::ProgressText(-994), "0%");
+    EXPECT_EQ(GameLoadingPanel::ProgressText(-497), "50%");
+    EXPECT_EQ(GameLoadingPanel::ProgressText(-4.97f), "100%");
+    EXPECT_EQ(GameLoadingPanel::ProgressText(0), "100%");
+}
+
+// The guide opens over the home panel only while the tutorial contest has not reached its
+// result; a result stored before the app stopped ends the tutorial at the hand-over.
+TEST_F(GameLoadingPanelTest, GuideOpensOnlyWhileTheTutorialIsDue) {
+    struct Case {
+        bool guide, complete, opensGuide;
+    };
+    for (Case c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << "IsGuide " << c.guide << ", IsGuideComplete " << c.complete);
+        PlayerPrefsData::SetIsGuide(c.guide);
+        PlayerPrefsData::SetIsGuideComplete(c.complete);
+        LogCapture log;
+        PanelController::Instance()->Open(GameLoadingPanel::kPanelName);
+        Seconds(4.5f);
+        // The overlay arrives with the guide itself; until then its open is abandoned with one error.
+        EXPECT_EQ(log.Contains("'GuidePanel'", LogLevel::Error), c.opensGuide);
+        EXPECT_EQ(PlayerPrefsData::IsGuide(), c.guide && !c.complete);
+        EXPECT_NE(PanelCopy("Canvas", "HomePanel"), nullptr);
+        PanelController::Instance()->Close("HomePanel");
+        Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace mirel

@@ -1,0 +1,122 @@
+#include "game/home/HomePanel.h"
+
+#include "engine/ui/Image.h"
+#include "game/contest/RewardPanel.h"
+#include "game/home/HomeComponent.h"
+#include "tests/game/home/HomeFixture.h"
+
+namespace mirel {
+namespace {
+
+class HomePanelTest : public testing::HomeTest {
+protected:
+    HomePanel* OpenHome() {
+        PanelController::Instance()->Open(HomePanel::kPanelName);
+        return static_cast<HomePanel*>(PanelController::Instance()->Get(HomePanel::kPanelName));
+    }
+    // Replaces the shipped road with rows (point, kind) numbered from 1.
+    static void Road(std::initializer_list<std::pair<int, ThroyRewardType>> rows) {
+        auto& road = CommonData::Instance()->dic_TrophyRoad;
+        road.Clear();
+        int id = 0;
+        for (auto [point, kind] : rows) {
+            auto row = std::make_shared<TrophyRoad>();
+            row->ID = ++id;
+            row->trophyRoadPoint = point;
+            row->unlockPartType = kind;
+            row->ZhuXianLunZhuanTu = "Row" + std::to_string(id);
+            road.Add(row->ID, row);
+        }
+    }
+};
+
+TEST_F(HomePanelTest, BadgeSkipsPlainPointsAndEndsOnTheLastReward) {
+    using K = ThroyRewardType;
+    Road({{0, K::city}, {5, K::None}, {10, K::dressitem}, {20, K::None}, {30, K::headitem}, {40, K::None}});
+    struct Case {
+        int trophies, row;
+    };
+    for (Case c : {Case{0, 3}, Case{4, 3}, Case{10, 5}, Case{25, 5}, Case{30, 5}, Case{400, 5}}) {
+        SCOPED_TRACE(c.trophies);
+        auto next = HomePanel::NextReward(c.trophies);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->ID, c.row);
+    }
+}
+
+TEST_F(HomePanelTest, BadgeShowsTheShippedLastRewardWhenEverythingIsReached) {
+    PlayerPrefsData::SetTrophyCount(432);
+    PlayerPrefsData::SetRewardID(36);  // nothing left to grant
+    HomePanel* home = OpenHome();
+    ASSERT_NE(home, nullptr);
+    Image* icon = home->_Component->nextRewardIcon;
+    ASSERT_NE(icon->sprite(), nullptr);
+    EXPECT_EQ(icon->sprite()->name, "Rome");
+}
+
+TEST_F(HomePanelTest, RatingPromptOnceAfterTheThirdContest) {
+    OpenHome();
+    for (int playCount : {2, 3}) {
+        PlayerPrefsData::SetPlayCount(playCount);
+        EventCenter::Broadcast(GameEventType::Rate);
+        EXPECT_FALSE(PlayerPrefsData::HavedRate()) << playCount;
+    }
+    PlayerPrefsData::SetPlayCount(4);
+    LogCapture log;
+    EventCenter::Broadcast(GameEventType::Rate);
+    EXPECT_TRUE(PlayerPrefsData::HavedRate());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);  // the prompt's panel arrives later: its open is abandoned
+    EXPECT_TRUE(log.Contains("'RatePanel'"));
+    log.Clear();
+    PlayerPrefsData::SetPlayCount(5);
+    EventCenter::Broadcast(GameEventType::Rate);
+    EXPECT_FALSE(log.Contains("'RatePanel'"));
+}
+
+TEST_F(HomePanelTest, ThreeRewardsReachedInOneContestShowOneAfterAnother) {
+    PlayerPrefsData::SetTrophyCount(22);  // past 10 (category), 15 (dress) and 20 (category)
+    OpenHome();
+    EXPECT_EQ(PlayerPrefsData::GetRewardID(), 5);
+    Seconds(0.45f);
+    EXPECT_EQ(PanelController::Instance()->Get(RewardPanel::kPanelName), nullptr);
+    std::vector<int> shown;
+    for (int screen = 0; screen < 3; ++screen) {
+        Seconds(0.1f);
+        auto* reward = static_cast<RewardPanel*>(PanelController::Instance()->Get(RewardPanel::kPanelName));
+        ASSERT_NE(reward, nullptr) << "screen " << screen;
+        shown.push_back(reward->shownEntry->trophyRoad->ID);
+        Seconds(0.4f);  // the pop-in
+        ASSERT_TRUE(Tap("CanvasRoot/CanvasWindows/RewardPanel(Clone)/OKButton"));
+        Seconds(0.3f);  // the button's press animation, then the close
+    }
+    EXPECT_EQ(shown, (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(PanelController::Instance()->Get(RewardPanel::kPanelName), nullptr);
+    EXPECT_TRUE(GameManager::Instance()->rewardDataList.empty());
+}
+
+TEST_F(HomePanelTest, TrophyRoadHidesTheShowAndComingBackShowsItAgain) {
+    HomePanel* home = OpenHome();
+    LogCapture log;
+    ASSERT_TRUE(Tap("CanvasRoot/Canvas/HomePanel(Clone)/LeftContent/RewardRoadButton"));
+    Seconds(0.3f);
+    EXPECT_TRUE(log.Contains("'RewardRoadPanel'", LogLevel::Error));
+    ASSERT_FALSE(home->_Component->hideObj.empty());
+    for (GameObject* o : home->_Component->hideObj) EXPECT_FALSE(o->activeSelf()) << o->name();
+    PanelController::Instance()->Open(HomePanel::kPanelName);  // what the road's back button does
+    for (GameObject* o : home->_Component->hideObj) EXPECT_TRUE(o->activeSelf()) << o->name();
+}
+
+TEST_F(HomePanelTest, SetUpEndsAFinishedTutorialBeforeTheGuideIsTold) {
+    PlayerPrefsData::SetIsGuide(true);
+    PlayerPrefsData::SetIsGuideComplete(true);
+    int announced = 0;
+    auto count = Callback<GuideType>::Bind(this, &announced, [&](GuideType) { ++announced; });
+    EventCenter::AddListener(GuideType::GuideStep, count);
+    OpenHome();
+    EventCenter::RemoveListener(GuideType::GuideStep, count);
+    EXPECT_FALSE(PlayerPrefsData::IsGuide());
+    EXPECT_EQ(announced, 0);
+}
+
+}  // namespace
+}  // namespace mirel
