@@ -1,0 +1,94 @@
+#include "game/home/GM.h"
+
+#include "engine/assets/Resources.h"
+#include "game/home/DebugConsole.h"
+#include "game/home/HomePanel.h"
+#include "tests/game/home/HomeFixture.h"
+
+namespace mirel {
+namespace {
+
+constexpr const char* kGM = "CanvasRoot/CanvasTips/GMPanel(Clone)";
+
+class GMTest : public testing::HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        auto t = Resources::LoadTemplate(GM::kTemplatePath);
+        ASSERT_NE(t, nullptr);
+        gm = t->Instantiate(Scene::Active().Find("CanvasRoot/CanvasTips"))->GetComponent<GM>();
+        Frames(1);
+    }
+    GM* gm = nullptr;
+};
+
+TEST_F(GMTest, ACityButtonFoldsThePanelAndStartsThatContest) {
+    ASSERT_TRUE(Tap(std::string(kGM) + "/GMButton"));
+    Frames(15);
+    ASSERT_TRUE(gm->content->activeSelf());
+    LogCapture log;
+    ASSERT_TRUE(Tap(std::string(kGM) + "/Content/Tokyo"));
+    Frames(1);
+    EXPECT_FALSE(gm->content->activeSelf());
+    GameManager* state = GameManager::Instance();
+    EXPECT_EQ(state->CountryID, 1);
+    EXPECT_EQ(state->themeID, 201);
+    ASSERT_NE(state->NPCHead, nullptr);
+    EXPECT_EQ(state->NPCHead->name, std::to_string(PlayerPrefsData::CurrentHeadImg()));
+    EXPECT_TRUE(log.Contains("'VSPanel'", LogLevel::Error));  // the VS screen comes later
+}
+
+TEST_F(GMTest, TrophyCheatsAndTheLanguageSwitch) {
+    PanelController::Instance()->Open(HomePanel::kPanelName);
+    gm->PressContentButton();
+    Frames(1);
+    ASSERT_TRUE(Tap(std::string(kGM) + "/Content/Add20"));
+    Frames(15);
+    EXPECT_EQ(PlayerPrefsData::TrophyCount(), 20);
+    EXPECT_EQ(TextAt(std::string(kGM) + "/Content/TrophyText"), "Trophies 20");
+
+    const std::string start = "CanvasRoot/Canvas/HomePanel(Clone)/StartButton/Text";
+    EXPECT_EQ(TextAt(start), "Start");
+    ASSERT_TRUE(Tap(std::string(kGM) + "/Content/Language/Chinese"));
+    Frames(1);
+    const std::string chinese = TextAt(start);
+    EXPECT_NE(chinese, "Start");
+    ASSERT_TRUE(Tap(std::string(kGM) + "/Content/Language/Traditional"));
+    Frames(1);
+    EXPECT_NE(TextAt(start), "Start");
+    ASSERT_TRUE(Tap(std::string(kGM) + "/Content/Language/English"));
+    Frames(1);
+    EXPECT_EQ(TextAt(start), "Start");
+}
+
+TEST_F(GMTest, PlayCountWidget) {
+    gm->PressContentButton();
+    Frames(1);
+    const std::string count = std::string(kGM) + "/Content/PlayCount/Text";
+    EXPECT_EQ(TextAt(count), "Contest 1");
+    ASSERT_TRUE(Tap(std::string(kGM) + "/Content/PlayCount/AddButton"));
+    Frames(1);
+    EXPECT_EQ(PlayerPrefsData::PlayCount(), 2);
+    EXPECT_EQ(TextAt(count), "Contest 2");
+}
+
+TEST_F(GMTest, TheConsoleShowsTheLatestLogLines) {
+    GameObject* console = Scene::Active().Find("CanvasRoot/CanvasTips/DebugConsole(Clone)");
+    ASSERT_NE(console, nullptr);
+    auto* c = console->GetComponent<DebugConsole>();
+    EXPECT_FALSE(c->shown());
+    Log::Info("a line for the console");
+    ASSERT_TRUE(Tap("CanvasRoot/CanvasTips/DebugConsole(Clone)/Toggle"));
+    Frames(1);
+    EXPECT_TRUE(c->shown());
+    EXPECT_NE(TextAt("CanvasRoot/CanvasTips/DebugConsole(Clone)/Panel/Text").find("a line for the console"), std::string::npos);
+    Log::Warning("and a later warning");
+    Frames(1);
+    EXPECT_NE(TextAt("CanvasRoot/CanvasTips/DebugConsole(Clone)/Panel/Text").find("W and a later warning"), std::string::npos);
+    ASSERT_TRUE(Tap("CanvasRoot/CanvasTips/DebugConsole(Clone)/Toggle"));
+    Frames(1);
+    EXPECT_FALSE(c->shown());
+}
+
+}  // namespace
+}  // namespace mirel
