@@ -78,13 +78,19 @@ GameLanuch* GameLanuch::CreateScene(const SceneSettings& settings) {
 
 void GameLanuch::Awake() {
     instance = this;
+    NativeBridge::SetReceiver("GameLanuch", [](const std::string& method, const std::string& value) {
+        if (method == "GetSplashAdEcpm" && instance) instance->GetSplashAdEcpm(value);
+        else Log::Warningf("GameLanuch: no native message '{}'", method);
+    });
     ApplyScreenMatch();
     RegisterFrameworkListeners();
     AndroidSDKVersion = NativeBridge::AndroidApiLevel();
 }
 
 void GameLanuch::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    NativeBridge::ClearReceiver("GameLanuch");
 }
 
 void GameLanuch::ApplyScreenMatch() {

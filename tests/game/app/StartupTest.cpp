@@ -2,6 +2,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/platform/NativeBridge.h"
+#include "game/ads/ARPUCtr.h"
 #include "game/app/GameLanuch.h"
 #include "game/data/CommonData.h"
 #include "game/data/PlayerPrefsData.h"
@@ -64,6 +66,22 @@ TEST_F(StartupTest, TheFrameworkStartsInOrderAndTheLaunchHookCountsTheEntry) {
             ok &= Check(order.empty(), "FrameWorkLanuch waits a frame");
             Frames(1);
             ok &= Check(order.size() == 1, "FrameWorkLanuch one frame after FrameWorkInit");
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StartupTest, SplashAdRevenueArrivesAsANativeMessage) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            SceneSettings settings;
+            settings.isGM = false;
+            GameLanuch::CreateScene(settings);
+            const float before = ARPUCtr::Instance()->ecpm();
+            bool ok = Check(NativeBridge::SendMessage("GameLanuch", "GetSplashAdEcpm", "0.5"), "delivered");
+            ok &= Check(ARPUCtr::Instance()->ecpm() == before + 0.5f, "revenue added");
+            ok &= Check(!NativeBridge::SendMessage("Nobody", "GetSplashAdEcpm", "1"), "no such receiver");
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
