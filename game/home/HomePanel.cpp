@@ -94,16 +94,19 @@ void HomePanel::ShowCurrentHead() {
     GroupPicture::Show(HeadItemImg, "profile", std::to_string(PlayerPrefsData::CurrentHeadImg()), false);
 }
 
+// A screen whose open was abandoned leaves the home screen as it was, so it stays usable.
 void HomePanel::OnStart() {
+    PanelController* pc = PanelController::Instance();
+    pc->Open("MatchPanel");
     // The tutorial's contest starts once: a second tap must not open a second match.
-    if (PlayerPrefsData::IsGuide() && StartButton) StartButton->setInteractable(false);
-    PanelController::Instance()->Open("MatchPanel");
+    if (PlayerPrefsData::IsGuide() && StartButton && pc->Get("MatchPanel")) StartButton->setInteractable(false);
     AnalyticsMgr::Instance()->GuideStep(1);
 }
 
 void HomePanel::OnRewardRoad() {
-    PanelController::Instance()->Open("RewardRoadPanel");
-    if (_Component) _Component->SetHiddenObjectsShown(false);
+    PanelController* pc = PanelController::Instance();
+    pc->Open("RewardRoadPanel");
+    if (_Component && pc->Get("RewardRoadPanel")) _Component->SetHiddenObjectsShown(false);
 }
 
 std::shared_ptr<TrophyRoad> HomePanel::NextReward(int trophies) {

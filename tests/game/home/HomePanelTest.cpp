@@ -1,6 +1,7 @@
 #include "game/home/HomePanel.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "game/contest/RewardPanel.h"
 #include "game/home/HomeComponent.h"
 #include "tests/game/home/HomeFixture.h"
@@ -94,14 +95,24 @@ TEST_F(HomePanelTest, ThreeRewardsReachedInOneContestShowOneAfterAnother) {
     EXPECT_TRUE(GameManager::Instance()->rewardDataList.empty());
 }
 
-TEST_F(HomePanelTest, TrophyRoadHidesTheShowAndComingBackShowsItAgain) {
+// Screens of later work are refused by the panel manager; the home screen must stay whole.
+TEST_F(HomePanelTest, AScreenThatDoesNotOpenLeavesTheHomeScreenUsable) {
+    PlayerPrefsData::SetIsGuide(true);
     HomePanel* home = OpenHome();
+    ASSERT_FALSE(home->_Component->hideObj.empty());
     LogCapture log;
     ASSERT_TRUE(Tap("CanvasRoot/Canvas/HomePanel(Clone)/LeftContent/RewardRoadButton"));
+    ASSERT_TRUE(Tap("CanvasRoot/Canvas/HomePanel(Clone)/StartButton"));
     Seconds(0.3f);
     EXPECT_TRUE(log.Contains("'RewardRoadPanel'", LogLevel::Error));
-    ASSERT_FALSE(home->_Component->hideObj.empty());
-    for (GameObject* o : home->_Component->hideObj) EXPECT_FALSE(o->activeSelf()) << o->name();
+    EXPECT_TRUE(log.Contains("'MatchPanel'", LogLevel::Error));
+    for (GameObject* o : home->_Component->hideObj) EXPECT_TRUE(o->activeSelf()) << o->name();
+    EXPECT_TRUE(home->StartButton->interactable());
+}
+
+TEST_F(HomePanelTest, ShowingTheHomeScreenAgainShowsWhatTheTrophyRoadHid) {
+    HomePanel* home = OpenHome();
+    home->_Component->SetHiddenObjectsShown(false);
     PanelController::Instance()->Open(HomePanel::kPanelName);  // what the road's back button does
     for (GameObject* o : home->_Component->hideObj) EXPECT_TRUE(o->activeSelf()) << o->name();
 }
