@@ -8,7 +8,8 @@ namespace mirel {
 
 const char* UsageText() {
     return "usage: mirel [--headless] [--seconds S | --frames N] [--screenshot FILE] [--dump-tree FILE]\n"
-           "             [--data-dir DIR] [--size WxH] [--lang CODE] [--seed N] [--script FILE] [--assets DIR]\n             [--gm] [--debug]\n";
+           "             [--data-dir DIR] [--size WxH] [--lang CODE] [--seed N] [--script FILE] [--assets DIR]\n             [--gm] [--debug]\n"
+           "             [--start-contest COUNTRY:THEME]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -46,6 +47,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.seed = static_cast<unsigned>(std::strtoul(v.c_str(), &end, 10));
             if (*end) return error = "--seed needs a whole number", false;
             o.seeded = true;
+        } else if (a == "--start-contest") {
+            if (!value(v)) return false;
+            int used = 0;
+            if (std::sscanf(v.c_str(), "%d:%d%n", &o.contestCountry, &o.contestTheme, &used) != 2 ||
+                used != static_cast<int>(v.size()) || o.contestCountry < 0 || o.contestTheme <= 0)
+                return error = "--start-contest needs COUNTRY:THEME, e.g. 0:101", false;
+            o.startContest = true;
         } else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
         else if (a == "--dump-tree") { if (!value(o.dumpTree)) return false; }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }

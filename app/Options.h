@@ -12,6 +12,9 @@ struct Options {
     unsigned seed = 0;
     bool seeded = false;
     bool gm = false, debug = false;  // turn on the scene's developer switches
+    // --start-contest COUNTRY:THEME: once the home screen is up, go straight to that contest.
+    bool startContest = false;
+    int contestCountry = 0, contestTheme = 0;
 };
 
 // Reads the command line; false with a message for the player when it makes no sense.

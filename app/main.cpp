@@ -10,7 +10,10 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/testing/TestDriver.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
+#include "game/app/GameLanuch.h"
+#include "game/home/GMCitySelect.h"
 
 #include <cmath>
 #include <cstdio>
@@ -66,17 +69,24 @@ int main(int argc, char** argv) {
     lo.width = opt.width;
     lo.height = opt.height;
     FrameLoop loop(lo);
+    loop.onFocusChanged = [](bool focused) {
+        if (GameLanuch::instance) GameLanuch::instance->OnApplicationFocus(focused);
+    };
     if (!loop.Open(error)) {
         std::fprintf(stderr, "mirel: cannot open the game window: %s\n", error.c_str());
         return 2;
     }
 
     Audio::Open();
+    // Game singletons that still hold tweens are freed at exit; the tween manager is made
+    // first so that it is freed after all of them.
+    TweenManager::Instance();
     try {
-        UISystem::Get().CreateCanvasRoot(0.5f);
-        auto demo = Resources::LoadTemplate("Demo/DemoScreen");
-        if (!demo) throw AssetError(Resources::root() + "/Demo/DemoScreen.json: missing");
-        demo->Instantiate(Scene::Active().Find("CanvasRoot/Canvas"));
+        SceneSettings settings = GameLanuch::LoadSceneSettings();
+        if (opt.gm) settings.isGM = true;
+        if (opt.debug) settings.isDebug = true;
+        GameLanuch::CreateScene(settings);
+        if (opt.startContest) GMCitySelect::StartContestAfterLoading(opt.contestCountry, opt.contestTheme);
     } catch (const AssetError& e) {
         std::fprintf(stderr, "mirel: broken content: %s\n", e.what());
         return 2;

@@ -1,6 +1,6 @@
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
-execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORKDIR} --seconds 2 --screenshot ${WORKDIR}/out.png
+execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORKDIR} --seconds 6 --screenshot ${WORKDIR}/out.png
                         --dump-tree ${WORKDIR}/tree.json
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
