@@ -1,0 +1,261 @@
+#include "game/dressup/Role.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/app/GameManager.h"
+#include "game/data/CommonData.h"
+#include "game/data/GameItemBase.h"
+#include "game/data/LoaderManager.h"
+#include "game/data/PlayerPrefsData.h"
+#include "game/dressup/DressUpMananger.h"
+#include "game/dressup/MakeUpMask.h"
+#include "game/dressup/MakeUpToolsItemState.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/EventTypes.h"
+#include "game/presentation/Pool.h"
+#include "game/presentation/PoolManager.h"
+
+#include <algorithm>
+
+namespace mirel {
+
+MIREL_COMPONENT(Role);
+
+namespace {
+
+std::string GlobalValue(const char* key) {
+    const auto* row = CommonData::Instance()->GlobalTable.Find(key);
+    if (!row) {
+        Log::Errorf("Role: the Global table has no \"{}\"", key);
+        return {};
+    }
+    return (*row)->paraml;
+}
+
+ILoader* Loader() { return LoaderManager::Instance()->loader.get(); }
+
+}  // namespace
+
+void Role::Load(TemplateReader& r) {
+    m_CG = r.Get<CanvasGroup>("m_CG");
+    appearFx = r.Node("appearFx");
+    fxContent = r.Node("fxContent");
+    HeadImg = r.Get<Image>("HeadImg");
+    NameTxt = r.Get<Text>("NameTxt");
+    headDefaultScale = r.Float("headDefaultScale", headDefaultScale);
+    facePos = r.Vec3("facePos", facePos);
+}
+
+void Role::Awake() {
+    Instance = this;
+    if (m_CG) m_CG->setAlpha(0);
+    HeadLayer = GlobalValue("face");
+    BodyLayer = GlobalValue("body");
+    if (ILoader* loader = Loader()) {
+        roleItemObj = loader->LoadPrefab(kPieceTemplate);
+        roleMakeTuMoItem = loader->LoadPrefab(kPaintPieceTemplate);
+    }
+    if (!roleItemObj) Log::Errorf("Role: piece template '{}' not found", kPieceTemplate);
+    if (!roleMakeTuMoItem) Log::Errorf("Role: paint piece template '{}' not found", kPaintPieceTemplate);
+    // The bare face and body are ordinary layers among the item layers; their pictures are
+    // model-sized, so they come from their own bundles like the pieces.
+    auto bare = [this](const char* child, const std::string& layer) {
+        GameObject* node = gameObject()->Find(child);
+        if (!node) {
+            Log::Errorf("Role: the player template has no \"{}\" child", child);
+            return;
+        }
+        if (auto* image = node->GetComponent<Image>(); image && !image->sprite()) {
+            if (ILoader* loader = Loader()) image->setSprite(loader->GetABAsset<Sprite>(child));
+            image->SetNativeSize();
+        }
+        RegisterLayer(node, layer);
+    };
+    bare("face", HeadLayer);
+    bare("body", BodyLayer);
+    EventCenter::AddListener(PoolRecycle::RecycleRoleItem, this, &Role::RecyclePieces);
+    listening_ = true;
+}
+
+void Role::OnDestroy() {
+    if (listening_) EventCenter::RemoveListener(PoolRecycle::RecycleRoleItem, this, &Role::RecyclePieces);
+    listening_ = false;
+    if (Instance == this) Instance = nullptr;
+}
+
+void Role::RegisterLayer(GameObject* node, const std::string& name) {
+    int number = 0;
+    try {
+        number = std::stoi(name);
+    } catch (const std::exception&) {
+        Log::Errorf("Role: layer name \"{}\" is not a layer number", name);
+        return;
+    }
+    node->setName(name);
+    orderLayer[name] = node;
+    if (std::find(layerIndex.begin(), layerIndex.end(), number) == layerIndex.end()) layerIndex.push_back(number);
+}
+
+void Role::Start() {
+    if (HeadImg)
+        if (ILoader* loader = Loader())
+            HeadImg->setSprite(loader->GetGroupAssetsFromAB<Sprite>("profile", std::to_string(PlayerPrefsData::CurrentHeadImg())));
+    if (NameTxt) NameTxt->setText(GlobalValue("playerName"));
+    PlayAppear();
+    fxSpawnList.clear();
+    if (GameObject* fx = fxContent.get())
+        for (int i = 0; i < fx->childCount(); ++i) fxSpawnList.emplace_back(fx->GetChild(i));
+}
+
+void Role::PlayAppear() {
+    if (m_CG) Tweens::Fade(*m_CG, 1.0f, 0.8f).SetDelay(2.0f).SetEase(Ease::Linear);
+    Tweens::DelayedCall(1.6f, [fx = appearFx] {
+        if (fx) fx->SetActive(true);
+    }).SetTarget(this);
+}
+
+GameObject* Role::Layer(int layerNumber) const {
+    auto it = orderLayer.find(std::to_string(layerNumber));
+    return it == orderLayer.end() ? nullptr : it->second.get();
+}
+
+GameObject* Role::FindOrMakeLayer(GameItemBase* item) {
+    const std::string key = std::to_string(item->layerIndex01);
+    if (auto it = orderLayer.find(key); it != orderLayer.end() && it->second) return it->second.get();
+    GameObject* layer = GameObject::Create(key, gameObject());
+    RectTransform& rt = layer->transform();
+    rt.setLocalPosition({0, 0, 0});
+    rt.setLocalScale({1, 1, 1});
+    if (DressUpMananger::IsMakeUpSide(item->BigEquipTypeID)) {
+        rt.setLocalScale({headDefaultScale, headDefaultScale, headDefaultScale});
+        rt.setLocalPosition(facePos);
+    }
+    orderLayer[key] = layer;
+    layerIndex.push_back(item->layerIndex01);
+    SortLayers();
+    return layer;
+}
+
+void Role::SortLayers() {
+    std::sort(layerIndex.begin(), layerIndex.end());
+    for (int number : layerIndex)
+        if (GameObject* layer = Layer(number)) layer->SetAsLastSibling();
+}
+
+void Role::ClearLayer(GameObject* layer) {
+    int i = 0;
+    while (i < layer->childCount()) {
+        GameObject* piece = layer->GetChild(i);
+        std::erase_if(pieceById, [piece](const auto& entry) { return entry.second.get() == piece; });
+        // Returning a piece takes it out of the layer; anything not from a pool is left alone.
+        if (Pool* pool = PoolManager::GetPool(piece)) pool->Despawn(piece);
+        else ++i;
+    }
+}
+
+GameObject* Role::SpawnPiece(GameObject* layer) {
+    if (!roleItemObj) return nullptr;
+    GameObject* piece = PoolManager::Spawn(roleItemObj, {0, 0, 0}, 0);
+    if (!piece) return nullptr;
+    piece->SetParent(layer, false);
+    piece->transform().setLocalPosition({0, 0, 0});
+    piece->transform().setLocalScale({1, 1, 1});
+    return piece;
+}
+
+GameObject* Role::SpawnPaintPiece(GameObject* layer) {
+    if (!roleMakeTuMoItem) return nullptr;
+    GameObject* piece = PoolManager::Spawn(roleMakeTuMoItem, {0, 0, 0}, 0);
+    if (!piece) return nullptr;
+    piece->SetParent(layer, false);
+    piece->transform().setLocalPosition({0, 0, 0});
+    piece->transform().setLocalScale({1, 1, 1});
+    return piece;
+}
+
+void Role::CreateItem(GameItemBase* item) { Put(item, false); }
+
+void Role::CreateDefaultItem(GameItemBase* item) { Put(item, true); }
+
+void Role::Put(GameItemBase* item, bool asDefault) {
+    GameObject* layer = FindOrMakeLayer(item);
+    const bool painted = DressUpMananger::IsPainted(item->BigEquipTypeID);
+    // A new paint layer stacks on the earlier ones; anything else replaces what the layer shows.
+    if (!painted && layer->childCount() > 0) ClearLayer(layer);
+    if (painted && !asDefault) EventCenter::Broadcast(GameEventType::MakeUpContentAni, true);
+    GameObject* piece = painted ? SpawnPaintPiece(layer) : SpawnPiece(layer);
+    if (!piece) return;
+    if (auto* image = piece->GetComponent<Image>()) {
+        ILoader* loader = Loader();
+        image->setSprite(loader ? loader->GetABAsset<Sprite>(std::to_string(item->ID)) : nullptr);
+        if (!image->sprite()) Log::Errorf("Role: no picture for item {}", item->ID);
+        image->SetNativeSize();
+    }
+    Add(item, piece);
+    AttachPaintMask(piece, item, !asDefault);
+}
+
+void Role::Add(GameItemBase* item, GameObject* piece) { pieceById[item->ID] = piece; }
+
+void Role::AttachPaintMask(GameObject* piece, GameItemBase* item, bool startEmpty) {
+    const BigEquipType category = item->BigEquipTypeID;
+    if (!DressUpMananger::IsPainted(category)) return;
+    auto* mask = piece->GetComponent<MakeUpMask>();
+    if (!mask) {
+        Log::Errorf("Role: the paint piece of item {} has no MakeUpMask", item->ID);
+        return;
+    }
+    mask->OnStart(startEmpty);
+    auto& tools = GameManager::Instance()->dic_Tools;
+    auto it = tools.find(category);
+    if (it == tools.end() || !it->second) {
+        Log::Errorf("Role: no makeup tool state for {}; the paint layer of item {} is not listed", EnumMemberName(category),
+                    item->ID);
+        return;
+    }
+    it->second->listItem.emplace_back(mask);
+}
+
+void Role::RemoveItem(GameItemBase* item) {
+    if (DressUpMananger::IsPainted(item->BigEquipTypeID)) return;
+    auto it = pieceById.find(item->ID);
+    if (it == pieceById.end()) return;
+    GameObject* piece = it->second.get();
+    pieceById.erase(it);
+    if (!piece) return;
+    if (Pool* pool = PoolManager::GetPool(piece)) pool->Despawn(piece);
+}
+
+void Role::WearOutMakeUp(GameItemBase* item) {
+    const BigEquipType category = item->BigEquipTypeID;
+    if (!DressUpMananger::IsPainted(category)) return;
+    GameObject* layer = Layer(item->layerIndex01);
+    if (!layer) {
+        Log::Warningf("Role.WearOutMakeUp: item {} has no layer {} yet", item->ID, item->layerIndex01);
+        return;
+    }
+    if (layer->childCount() == 0) return;
+    ClearLayer(layer);
+    auto& tools = GameManager::Instance()->dic_Tools;
+    if (auto it = tools.find(category); it != tools.end() && it->second) it->second->listItem.clear();
+}
+
+void Role::RecyclePieces() {
+    for (const auto& prefab : {roleItemObj, roleMakeTuMoItem}) {
+        if (!prefab) continue;
+        if (Pool* pool = PoolManager::GetPool2(*prefab))
+            for (auto& copy : pool->active)
+                if (GameObject* piece = copy.get())
+                    if (auto* image = piece->GetComponent<Image>()) image->setSprite(nullptr);
+        PoolManager::DeactivatePool(*prefab);
+    }
+    pieceById.clear();
+}
+
+}  // namespace mirel

@@ -1,0 +1,82 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mirel {
+
+class CanvasGroup;
+class GameObject;
+class Image;
+class Template;
+class Text;
+struct GameItemBase;
+
+// The player's model on the dress panel: a stack of layer nodes, one per layer number, drawn in
+// ascending order. Dress pieces and Hair and Eyes replace what their layer shows; the painted
+// makeup categories stack paint layers. Pieces are pooled copies of "RoleItem" (a picture) and
+// "RoleMakeTuMoItem" (a picture with a paint mask). One model lives at a time.
+class Role : public Component {
+public:
+    static inline Role* Instance = nullptr;
+    static constexpr const char* kTemplate = "Corvel/Prefabs/Items/Player";
+    static constexpr const char* kPieceTemplate = "Corvel/Prefabs/Items/RoleItem";
+    static constexpr const char* kPaintPieceTemplate = "Corvel/Prefabs/Items/RoleMakeTuMoItem";
+
+    // Set on the template.
+    CanvasGroup* m_CG = nullptr;
+    Ref<GameObject> appearFx;
+    Ref<GameObject> fxContent;
+    Image* HeadImg = nullptr;
+    Text* NameTxt = nullptr;
+    float headDefaultScale = 0.25f;
+    Vector3 facePos{-52.4f, 512.6f, 0};
+
+    // Filled by code.
+    std::shared_ptr<Template> roleItemObj, roleMakeTuMoItem;
+    std::string HeadLayer, BodyLayer;
+    std::map<std::string, Ref<GameObject>> orderLayer;
+    std::vector<int> layerIndex;
+    std::map<int, Ref<GameObject>> pieceById;
+    std::vector<Ref<GameObject>> fxSpawnList;
+
+    void CreateItem(GameItemBase* item);
+    void CreateDefaultItem(GameItemBase* item);
+    // Takes a dress piece or a Hair or Eyes piece off; painted layers stay.
+    void RemoveItem(GameItemBase* item);
+    // Every paint layer of the item's category goes, and the category's layer list is emptied.
+    void WearOutMakeUp(GameItemBase* item);
+    void Add(GameItemBase* item, GameObject* piece);
+
+    GameObject* SpawnPiece(GameObject* layer);
+    GameObject* SpawnPaintPiece(GameObject* layer);
+    void SortLayers();
+    void AttachPaintMask(GameObject* piece, GameItemBase* item, bool startEmpty);
+    void PlayAppear();
+    void RecyclePieces();
+
+    // The layer node of a layer number, or null.
+    GameObject* Layer(int layerNumber) const;
+
+    void Load(TemplateReader& reader) override;
+    const char* TypeName() const override { return "Role"; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Put(GameItemBase* item, bool asDefault);
+    GameObject* FindOrMakeLayer(GameItemBase* item);
+    void ClearLayer(GameObject* layer);
+    void RegisterLayer(GameObject* node, const std::string& name);
+    bool listening_ = false;
+};
+
+}  // namespace mirel
