@@ -1,0 +1,156 @@
+#include "game/dressup/LittleItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "game/analytics/AnalyticsMgr.h"
+#include "game/app/GameManager.h"
+#include "game/data/DressUpData.h"
+#include "game/data/GameBigTypeDataBase.h"
+#include "game/data/LoaderManager.h"
+#include "game/data/MakeUpData.h"
+#include "game/data/PlayerPrefsData.h"
+#include "game/dressup/DressUpMananger.h"
+#include "game/dressup/Role.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/EventTypes.h"
+#include "game/guide/GuideCtr.h"
+
+#include <string>
+
+namespace mirel {
+
+namespace {
+
+template <typename T>
+T* Part(GameObject* node, const char* path) {
+    GameObject* n = node->Find(path);
+    return n ? n->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+LittleItem::LittleItem(GameObject* node, DressUpData* item) : item_(item), isMakeUp_(false) { Bind(node); }
+
+LittleItem::LittleItem(GameObject* node, MakeUpData* item) : item_(item), isMakeUp_(true) { Bind(node); }
+
+void LittleItem::Bind(GameObject* node) {
+    node_ = node;
+    button_ = node->GetComponent<Button>();
+    selected_ = Part<Image>(node, "Selected");
+    icon_ = Part<Image>(node, "Icon");
+    lock_ = Part<Image>(node, "Lock");
+    if (button_) {
+        button_->onClick().RemoveAllListeners();
+        button_->onClick().AddListener([self = Ref<LittleItem>(this)] {
+            if (self) self->OnClick();
+        });
+    }
+    GameManager::Instance()->dic_LittleItem[item_->ID] = this;
+    SetHighlight(false);
+    if (lock_) lock_->gameObject()->SetActive(false);
+    // A gated item stays registered, so the manager can still address it, but shows no cell.
+    node->SetActive(!item_->needTrophyorNot);
+    if (icon_) {
+        const GameBigTypeDataBase* record = DressUpMananger::CategoryRecord(item_->BigEquipTypeID);
+        ILoader* loader = LoaderManager::Instance()->loader.get();
+        icon_->setSprite(record && loader ? loader->GetGroupAssetsFromAB<Sprite>(record->path, std::to_string(item_->ID))
+                                          : nullptr);
+    }
+}
+
+bool LittleItem::selected() const { return selected_ && selected_->gameObject()->activeSelf(); }
+
+void LittleItem::SetHighlight(bool on) {
+    if (selected_) selected_->gameObject()->SetActive(on);
+}
+
+void LittleItem::OnSelect() {
+    if (Role* role = Role::Instance) role->CreateItem(item_);
+    SetHighlight(true);
+}
+
+void LittleItem::OnDefaultSelect() {
+    if (Role* role = Role::Instance) role->CreateDefaultItem(item_);
+    SetHighlight(true);
+}
+
+void LittleItem::OnDisSelect() {
+    if (Role* role = Role::Instance) role->RemoveItem(item_);
+    SetHighlight(false);
+}
+
+void LittleItem::WearOut() {
+    if (Role* role = Role::Instance) role->WearOutMakeUp(item_);
+    OnDefaultSelect();
+}
+
+void LittleItem::WearOutFaceOrShadow() {
+    if (Role* role = Role::Instance) role->WearOutMakeUp(item_);
+}
+
+void LittleItem::DeleteID(bool on) { SetHighlight(on); }
+
+void LittleItem::OnClick() {
+    DressUpMananger::Instance()->OnClickItem(item_, false);
+    EventCenter::Broadcast(GameEventType::PreViewState);
+    LipstickTool();
+    if (PlayerPrefsData::IsGuide()) NotifyGuide();
+}
+
+void LittleItem::LipstickTool() {
+    if (item_->BigEquipTypeID != BigEquipType::Lip) return;
+    const GameBigTypeDataBase* record = DressUpMananger::CategoryRecord(BigEquipType::Lip);
+    if (record && item_->ID == record->DeleteID) return;
+    EventCenter::Broadcast(GameEventType::LipstickTool, item_);
+}
+
+void LittleItem::NotifyGuide() {
+    GuideCtr* guide = GuideCtr::Instance();
+    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
+    const BigEquipType category = item_->BigEquipTypeID;
+    const GameBigTypeDataBase* record = DressUpMananger::CategoryRecord(category);
+    const bool none = record && item_->ID == record->DeleteID;
+    switch (category) {
+        case BigEquipType::Dress:
+            if (none) return;
+            guide->isClickDressitem = true;
+            guide->Guide_ToMakeUpButton();
+            analytics->GuideStep(3);
+            return;
+        case BigEquipType::Lip:
+            if (none) return;
+            guide->isClickLipItem = true;
+            guide->Guide_LipDragAni();
+            analytics->GuideStep(6);
+            return;
+        case BigEquipType::UpCoat:
+        case BigEquipType::DownWaist:
+        case BigEquipType::Shoes:
+        case BigEquipType::Bag:
+        case BigEquipType::Acc:
+        case BigEquipType::NeckLace:
+        case BigEquipType::Earrings:
+        case BigEquipType::Glasses:
+        case BigEquipType::Tattoo:
+            guide->Guide_DressItemClick();
+            analytics->GuideStep(4);
+            return;
+        case BigEquipType::Hair:
+        case BigEquipType::Eyes:
+        case BigEquipType::Face:
+        case BigEquipType::EyeLash:
+        case BigEquipType::EyeShadow:
+        case BigEquipType::EyeBrow:
+            if (none) return;
+            guide->isClickLipItemTuMo = true;
+            guide->Guide_MakeUpItemClick();
+            analytics->GuideStep(6);
+            return;
+        case BigEquipType::None:
+            return;
+    }
+}
+
+}  // namespace mirel
