@@ -62,8 +62,8 @@ private:
     uint64_t version_ = 0;
 };
 
-// Attached once per process to the engine's log and kept: the log never loses a sink while
-// another thread may be writing through it.
+// Attached once per process to the engine's log and kept, before main runs: no other thread
+// can be writing through the log while its sinks change, and the console shows the whole run.
 std::shared_ptr<ConsoleLines> Lines() {
     static std::shared_ptr<ConsoleLines> lines = [] {
         auto sink = std::make_shared<ConsoleLines>();
@@ -74,6 +74,8 @@ std::shared_ptr<ConsoleLines> Lines() {
     }();
     return lines;
 }
+
+[[maybe_unused]] const bool kLinesAttached = Lines() != nullptr;
 
 Ref<DebugConsole>& Current() {
     static Ref<DebugConsole> current;
@@ -101,7 +103,6 @@ void DebugConsole::Load(TemplateReader& r) {
 
 void DebugConsole::Awake() {
     Current() = this;
-    Lines();
     if (toggleButton) toggleButton->onClick().AddListener([this] { Toggle(); });
 }
 

@@ -8,9 +8,8 @@ namespace mirel {
 class Button;
 class Text;
 
-// The in-game console of development builds: an overlay with the latest log lines, folded in
-// and out by a tap on its corner button. It hears the log from the moment the first console is
-// made, on every thread.
+// The in-game console of development builds: an overlay with the latest log lines of the run
+// (from every thread), folded in and out by a tap on its corner button.
 class DebugConsole : public Component {
 public:
     static constexpr const char* kTemplatePath = "Corvel/Prefabs/GM/DebugConsole";

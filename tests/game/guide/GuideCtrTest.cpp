@@ -46,10 +46,16 @@ TEST_F(GuideCtrTest, OnceThePreviewIsOutEveryMenuOrItemTapPointsAtIt) {
     guide->isPreviewShow = true;
     guide->isClickDressitem = true;
     guide->isClickLipItemTuMo = true;
-    for (auto op : {&GuideCtr::Guide_DressFirstItemButton, &GuideCtr::Guide_DressBigMenuItemButton, &GuideCtr::Guide_ToMakeUpButton,
-                    &GuideCtr::Guide_ToDressUpButton, &GuideCtr::Guide_MakeUpBigMenuLip, &GuideCtr::Guide_MakeUpItemFirstButton,
-                    &GuideCtr::Guide_MakeUpItemClick, &GuideCtr::Guide_DressItemClick})
-        EXPECT_EQ(Heard([&] { (guide->*op)(); }), Steps{G::ToPreviewButton});
+    using Op = void (GuideCtr::*)();
+    const std::vector<Op> ops = {&GuideCtr::Guide_DressFirstItemButton, &GuideCtr::Guide_DressBigMenuItemButton,
+                                 &GuideCtr::Guide_ToMakeUpButton, &GuideCtr::Guide_ToDressUpButton,
+                                 &GuideCtr::Guide_MakeUpBigMenuLip, &GuideCtr::Guide_MakeUpItemFirstButton,
+                                 &GuideCtr::Guide_MakeUpItemClick, &GuideCtr::Guide_DressItemClick};
+    GuideCtr* g = guide;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        Op op = ops[i];
+        EXPECT_EQ(Heard([g, op] { (g->*op)(); }), Steps{G::ToPreviewButton}) << "operation " << i;
+    }
 }
 
 TEST_F(GuideCtrTest, DecisionsAlongTheGuidedPlay) {
