@@ -73,6 +73,15 @@ void GMCitySelect::StartContest(int countryId, int themeId) {
     manager->CountryID = countryId;
     manager->themeID = themeId;
     PanelController* pc = PanelController::Instance();
+    // Until there is a VS screen, do at once what it does at its end: the home screen gives way
+    // to a fresh dress panel.
+    if (!PanelController::IsPanelType("VSPanel")) {
+        pc->Close("DressPanel");
+        pc->Close("MatchPanel");
+        pc->Close("HomePanel");
+        pc->Open("DressPanel");
+        return;
+    }
     pc->Open("VSPanel");
     pc->Close("DressPanel");
 }

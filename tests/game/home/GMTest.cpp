@@ -26,7 +26,6 @@ TEST_F(GMTest, ACityButtonFoldsThePanelAndStartsThatContest) {
     ASSERT_TRUE(Tap(std::string(kGM) + "/GMButton"));
     Frames(15);
     ASSERT_TRUE(gm->content->activeSelf());
-    LogCapture log;
     ASSERT_TRUE(Tap(std::string(kGM) + "/Content/Tokyo"));
     Frames(1);
     EXPECT_FALSE(gm->content->activeSelf());
@@ -35,7 +34,9 @@ TEST_F(GMTest, ACityButtonFoldsThePanelAndStartsThatContest) {
     EXPECT_EQ(state->themeID, 201);
     ASSERT_NE(state->NPCHead, nullptr);
     EXPECT_EQ(state->NPCHead->name, std::to_string(PlayerPrefsData::CurrentHeadImg()));
-    EXPECT_TRUE(log.Contains("'VSPanel'", LogLevel::Error));  // the VS screen comes later
+    // Until the VS screen exists the shortcut goes straight on to the dress panel.
+    const char* next = PanelController::IsPanelType("VSPanel") ? "VSPanel" : "DressPanel";
+    EXPECT_NE(PanelController::Instance()->Get(next), nullptr) << next;
 }
 
 TEST_F(GMTest, TrophyCheatsAndTheLanguageSwitch) {
