@@ -105,7 +105,7 @@ void Build(const json& j, GameObject* node, const std::string& file, const std::
                 Fail(file, path, "children", "each child needs a \"name\"");
             std::string name = child["name"].get<std::string>();
             GameObject* c = GameObject::Create(name, node);
-            Build(child, c, file, path.empty() ? name : path + "/" + name, out);
+            Build(child, c, file, path + "/" + name, out);
         }
     }
 }
@@ -119,8 +119,9 @@ std::shared_ptr<Template> Template::FromJson(json root, const std::string& path)
         throw AssetError(path + ": the template root needs a \"name\"");
     t->name_ = root["name"].get<std::string>();
     t->root_ = std::move(root);
-    // Building one copy checks every type, property and reference now rather than on first use.
-    GameObject* probe = t->Instantiate(nullptr);
+    // Building one sleeping copy checks every type, property and reference now rather than on
+    // first use; it never wakes, so no component's Awake runs for it.
+    GameObject* probe = t->Make(nullptr, false);
     GameObject::DestroyImmediate(probe);
     return t;
 }
@@ -135,15 +136,17 @@ std::shared_ptr<Template> Template::Parse(const std::string& text, const std::st
     return FromJson(std::move(root), path);
 }
 
-GameObject* Template::Instantiate(GameObject* parent) const {
+GameObject* Template::Instantiate(GameObject* parent) const { return Make(parent, true); }
+
+GameObject* Template::Make(GameObject* parent, bool activate) const {
     GameObject* copy = GameObject::Create(name_ + "(Clone)", parent);
     // Built asleep: nothing wakes before every node, component and reference is in place.
     copy->SetActive(false);
     try {
         std::vector<Pending> pending;
-        Build(root_, copy, path_, "", pending);
+        Build(root_, copy, path_, name_, pending);
         for (Pending& p : pending) {
-            TemplateReader reader(path_, *p.props, copy, p.nodePath.empty() ? name_ : name_ + "/" + p.nodePath, p.type);
+            TemplateReader reader(path_, *p.props, copy, p.nodePath, p.type);
             p.component->Load(reader);
             reader.CheckAllRead();
         }
@@ -151,6 +154,7 @@ GameObject* Template::Instantiate(GameObject* parent) const {
         GameObject::DestroyImmediate(copy);
         throw;
     }
+    if (!activate) return copy;
     auto active = root_.find("active");
     copy->SetActive(active == root_.end() || (active->is_boolean() && active->get<bool>()));
     return copy;

@@ -32,6 +32,8 @@ public:
     GameObject* Instantiate(GameObject* parent) const;
 
 private:
+    // Builds and fills a copy; only an activated copy wakes (the load-time check never does).
+    GameObject* Make(GameObject* parent, bool activate) const;
     std::string name_, path_;
     nlohmann::json root_;
 };
