@@ -1,21 +1,324 @@
 #include "game/dressup/MakeUpMask.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "game/app/GameManager.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
 
 namespace mirel {
 
 MIREL_COMPONENT(MakeUpMask);
 
+namespace {
+
+// Pixels are handled as whole 32-bit words so the stamp loops compile to vector code.
+constexpr int kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
+constexpr uint32_t kColourBits = ~(0xFFu << kAlphaShift);
+
+}  // namespace
+
+void MakeUpMask::Load(TemplateReader& r) {
+    brushRadius = r.Int("brushRadius", brushRadius);
+    radius = r.Float("radius", radius);
+    minMove = r.Float("minMove", minMove);
+    if (brushRadius < 1) r.Fail("brushRadius", "must be at least 1");
+    if (!(radius > 0)) r.Fail("radius", "must be above 0");
+}
+
 void MakeUpMask::Awake() { M_Img = gameObject()->GetComponent<Image>(); }
+
+void MakeUpMask::Update() {
+    if (IsStart) Maskspa();
+}
+
+void MakeUpMask::OnDisable() {
+    // Switched off itself means returned to its pool: nothing shows, so nothing is kept. A layer
+    // hidden with the whole model keeps its paint.
+    if (!gameObject()->activeSelf()) Release();
+}
+
+void MakeUpMask::Release() {
+    if (M_Img && shown_ && M_Img->sprite() == shown_) {
+        M_Img->setSprite(nullptr);
+        M_Img->setAlpha(0);  // shows nothing until it is started on its next picture
+    }
+    shown_.reset();
+    maskTexture.reset();
+    sourceTexture.reset();
+    maskMaterial.reset();
+    sourceAlpha_.clear();
+    sourceAlpha_.shrink_to_fit();
+    kept_ = {};
+}
 
 void MakeUpMask::OnStart(bool startEmpty) {
     Is0To1 = startEmpty;
     oriaphValue = startEmpty ? 0.0f : 1.0f;
     aphValue = startEmpty ? 1.0f : 0.0f;
+    isStartEraser = isEndEraser = false;
     if (!M_Img) M_Img = gameObject()->GetComponent<Image>();
-    if (M_Img) M_Img->setAlpha(oriaphValue);
+    if (!M_Img) {
+        Log::Errorf("MakeUpMask on '{}': the paint layer has no picture", gameObject()->Path());
+        return;
+    }
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    std::string name;
+    if (!ReadSource(rgba, width, height, name)) {
+        Release();
+        M_Img->setAlpha(0);
+        return;
+    }
+    texWidth = width;
+    texHeight = height;
+    // Every kept pixel starts with the layer's start value: its source alpha (1) or clear (0).
+    const bool on = oriaphValue > 0.5f;
+    for (size_t k = 0; k < sourceAlpha_.size(); ++k) rgba[k * 4 + 3] = on ? sourceAlpha_[k] : 0;
+    Show(std::move(rgba), kept_.w, name);
+}
+
+bool MakeUpMask::ReadSource(std::vector<uint8_t>& rgba, int& width, int& height, std::string& name) {
+    const std::shared_ptr<Sprite> sprite = M_Img->sprite();
+    if (!sprite || !sprite->texture) {
+        Log::Errorf("MakeUpMask on '{}': the paint layer shows no picture", gameObject()->Path());
+        return false;
+    }
+    name = sprite->name;
+    if (sprite == shown_ && maskTexture) {
+        // Started again on its own picture: the colours are still in the shown pixels.
+        width = texWidth;
+        height = texHeight;
+        rgba = maskTexture->pixels().rgba;
+        return true;
+    }
+    sourceTexture = sprite->texture;
+    const PixelBuffer& src = sourceTexture->pixels();
+    const IntRect area = sprite->rect.Clip(src.width, src.height);
+    if (src.empty() || area.w != sprite->rect.w || area.h != sprite->rect.h) {
+        Log::Errorf("MakeUpMask on '{}': the pixels of picture '{}' cannot be read", gameObject()->Path(), name);
+        sourceTexture.reset();
+        return false;
+    }
+    width = area.w;
+    height = area.h;
+    // Keep only the drawn part: the bounding box of every pixel with some alpha.
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = src.at(area.x, area.y + y);
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] != 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    kept_ = x1 < 0 ? IntRect{} : IntRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    rgba.assign(static_cast<size_t>(kept_.w) * kept_.h * 4, 0);
+    sourceAlpha_.assign(static_cast<size_t>(kept_.w) * kept_.h, 0);
+    for (int y = 0; y < kept_.h; ++y) {
+        const uint8_t* row = src.at(area.x + kept_.x, area.y + kept_.y + y);
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * kept_.w * 4, row, static_cast<size_t>(kept_.w) * 4);
+        for (int x = 0; x < kept_.w; ++x) sourceAlpha_[static_cast<size_t>(y) * kept_.w + x] = row[x * 4 + 3];
+    }
+    sourceTexture.reset();  // read once; the kept copy is all the layer needs from now on
+    return true;
+}
+
+void MakeUpMask::Show(std::vector<uint8_t> rgba, int width, const std::string& name) {
+    RectTransform* rt = transform();
+    if (kept_.empty()) {
+        // A picture with nothing drawn shows nothing whatever is painted.
+        shown_.reset();
+        maskTexture.reset();
+        M_Img->setSprite(nullptr);
+        M_Img->setAlpha(0);
+        return;
+    }
+    PixelBuffer pixels;
+    pixels.width = width;
+    pixels.height = kept_.h;
+    pixels.rgba = std::move(rgba);
+    maskTexture = Texture::Create(std::move(pixels), "mask " + name, true);
+    shown_ = Sprite::FromTexture(maskTexture);
+    shown_->name = name;
+    if (auto material = GameManager::Instance()->MakeUpMat()) {
+        maskMaterial = std::make_shared<Material>(*material);
+        maskMaterial->SetTexture("_Mask", maskTexture);
+    }
+    M_Img->setSprite(shown_);
+    // The picture's rectangle shrinks to the kept part; the pivot moves with it so that the
+    // node's origin stays on the whole picture's centre, where the model places it.
+    const Vector3 position = rt->localPosition();
+    const float left = static_cast<float>(kept_.x - texWidth / 2);
+    const float bottom = static_cast<float>(texHeight - texHeight / 2 - kept_.y - kept_.h);
+    rt->SetSizeWithCurrentAnchors(0, static_cast<float>(kept_.w));
+    rt->SetSizeWithCurrentAnchors(1, static_cast<float>(kept_.h));
+    rt->setPivot({-left / static_cast<float>(kept_.w), -bottom / static_cast<float>(kept_.h)});
+    rt->setLocalPosition(position);
+    // A layer that starts clear is not drawn (nor uploaded) until its first pixel is painted.
+    M_Img->setAlpha(oriaphValue);
+}
+
+void MakeUpMask::Set0To1(bool a, RectTransform* tool, Vector3 tipOffset) {
+    toolRect = tool ? tool->gameObject() : nullptr;
+    offsetPos = tipOffset;
+    Is0To1 = a;
+    oriaphValue = a ? 0.0f : 1.0f;
+    aphValue = a ? 1.0f : 0.0f;
+}
+
+void MakeUpMask::Maskspa() {
+    if (Input::GetMouseButtonDown(0)) {
+        lastPoint = Input::mousePosition();
+        controlPoint = lastPoint;
+    }
+    if (Input::GetMouseButton(0)) {
+        if (!pressLatch) {
+            lastPoint = Input::mousePosition();
+            controlPoint = lastPoint;
+            pressLatch = true;
+        }
+        GameObject* tool = toolRect.get();
+        if (M_Img && M_Img->raycastTarget() && tool) {
+            const Vector3 tip = tool->transform().position() + offsetPos * GameManager::Instance()->ScaleOffset;
+            OnDrag(tip);
+        }
+    }
+    if (Input::GetMouseButtonUp(0)) {
+        pressLatch = false;
+        lastPoint = {-10000, -10000};
+    }
+}
+
+void MakeUpMask::OnDrag(Vector3 screenPoint) {
+    if (isEndEraser) return;
+    const Vector2 p = screenPoint.xy();
+    const float d = Vector2::Distance(lastPoint, p);
+    if (hasLastPoint && d > minMove) {
+        Stamp(p);
+        const float steps = std::floor(d / radius);
+        const int n = steps < 1 ? 1 : steps > 10 ? 10 : static_cast<int>(steps);
+        const std::vector<Vector2> points = Beizier(controlPoint, lastPoint, p, n);
+        for (const Vector2& point : points) Stamp(point);
+        lastPoint = p;
+        controlPoint = points.back();
+        return;
+    }
+    hasLastPoint = true;
+    lastPoint = p;
+    // A point recorded without painting is where the next curve starts; letting it also be the
+    // control keeps that curve on the straight way from there, instead of bending it towards
+    // the screen corner (the first stroke) or the last tip of an earlier drag.
+    controlPoint = p;
+}
+
+std::vector<Vector2> MakeUpMask::Beizier(Vector2 control, Vector2 start, Vector2 end, int segments) {
+    std::vector<Vector2> points;
+    points.reserve(static_cast<size_t>(std::max(segments, 1)) + 1);
+    points.push_back(start);
+    for (int k = 1; k < segments; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(segments);
+        const float u = 1 - t;
+        points.push_back(start * (u * u) + control * (2 * t * u) + end * (t * t));
+    }
+    points.push_back(end);
+    return points;
+}
+
+void MakeUpMask::Stamp(Vector2 screenPoint) {
+    if (!M_Img || texWidth <= 0 || texHeight <= 0) return;
+    // The screen is the world: the point goes straight into the picture's local space.
+    const Vector2 local = M_Img->transform()->InverseTransformPoint(screenPoint);
+    const float x = local.x, y = local.y;
+    const int hw = texWidth / 2, hh = texHeight / 2;
+    if (!(x > static_cast<float>(-hw) && x < static_cast<float>(hw) && y > static_cast<float>(-hh) &&
+          y < static_cast<float>(hh)))
+        return;
+    const int cx = static_cast<int>(x), cy = static_cast<int>(y);  // towards zero
+    const int r = brushRadius;
+    const auto rr = static_cast<float>(r * r);
+    isStartEraser = true;
+    if (kept_.empty() || !maskTexture) return;
+
+    // Columns i and rows j of the disc that fall on kept pixels. Mask pixel (i + hw, j + hh)
+    // counts rows from the bottom; the kept texture counts them from its top.
+    const int iMin = std::max(cx - r, kept_.x - hw), iMax = std::min(cx + r - 1, kept_.x + kept_.w - 1 - hw);
+    const int jTop = texHeight - 1 - hh - kept_.y;  // j of the kept area's top row
+    const int jMin = std::max(cy - r, jTop - kept_.h + 1), jMax = std::min(cy + r - 1, jTop);
+    if (iMin > iMax || jMin > jMax) return;
+
+    const bool on = aphValue > 0.5f;
+    uint8_t* pixels = maskTexture->pixels().rgba.data();
+    int dirtyX0 = kept_.w, dirtyX1 = -1, dirtyY0 = kept_.h, dirtyY1 = -1;
+    for (int j = jMin; j <= jMax; ++j) {
+        const float dy = static_cast<float>(j) - y;
+        const float dy2 = dy * dy;
+        auto inside = [&](int i) {
+            const float dx = static_cast<float>(i) - x;
+            return dx * dx + dy2 <= rr;
+        };
+        // The disc's row is one run of columns: guess its ends, then settle them with the exact test.
+        const float half = std::sqrt(std::max(rr - dy2, 0.0f));
+        int lo = std::max(iMin, static_cast<int>(std::floor(x - half)));
+        int hi = std::min(iMax, static_cast<int>(std::ceil(x + half)));
+        while (lo <= hi && !inside(lo)) ++lo;
+        while (hi >= lo && !inside(hi)) --hi;
+        if (lo > hi) continue;
+        while (lo > iMin && inside(lo - 1)) --lo;
+        while (hi < iMax && inside(hi + 1)) ++hi;
+
+        const int row = jTop - j;
+        const int col0 = lo + hw - kept_.x, count = hi - lo + 1;
+        uint8_t* px = pixels + (static_cast<size_t>(row) * kept_.w + col0) * 4;
+        const uint8_t* alpha = sourceAlpha_.data() + static_cast<size_t>(row) * kept_.w + col0;
+        uint32_t changed = 0;
+        // A pixel's alpha becomes exactly the written mask value: its source alpha, or clear.
+        if (on) {
+            for (int k = 0; k < count; ++k) {
+                uint32_t was, now;
+                std::memcpy(&was, px + k * 4, 4);
+                now = (was & kColourBits) | (static_cast<uint32_t>(alpha[k]) << kAlphaShift);
+                changed |= was ^ now;
+                std::memcpy(px + k * 4, &now, 4);
+            }
+        } else {
+            for (int k = 0; k < count; ++k) {
+                uint32_t was, now;
+                std::memcpy(&was, px + k * 4, 4);
+                now = was & kColourBits;
+                changed |= was ^ now;
+                std::memcpy(px + k * 4, &now, 4);
+            }
+        }
+        if (!changed) continue;
+        dirtyX0 = std::min(dirtyX0, col0);
+        dirtyX1 = std::max(dirtyX1, col0 + count - 1);
+        dirtyY0 = std::min(dirtyY0, row);
+        dirtyY1 = std::max(dirtyY1, row);
+    }
+    if (dirtyX1 < 0) return;
+    maskTexture->MarkDirty({dirtyX0, dirtyY0, dirtyX1 - dirtyX0 + 1, dirtyY1 - dirtyY0 + 1});
+    if (on) M_Img->setAlpha(1);
+}
+
+std::array<uint8_t, 4> MakeUpMask::PixelUnder(Vector2 screenPoint) const {
+    if (!M_Img || !maskTexture) return {0, 0, 0, 0};
+    const Vector2 local = M_Img->transform()->InverseTransformPoint(screenPoint);
+    const int u = static_cast<int>(std::floor(local.x)) + texWidth / 2;
+    const int v = static_cast<int>(std::floor(local.y)) + texHeight / 2;
+    const int col = u - kept_.x, row = texHeight - 1 - v - kept_.y;
+    if (col < 0 || row < 0 || col >= kept_.w || row >= kept_.h) return {0, 0, 0, 0};
+    const uint8_t* p = maskTexture->pixels().at(col, row);
+    return {p[0], p[1], p[2], p[3]};
 }
 
 }  // namespace mirel

@@ -9,7 +9,8 @@ class GameObject;
 class MakeUpMask;
 
 // A painted category's tool and its paint layers, oldest first, newest last.
-struct MakeUpToolsItemState {
+class MakeUpToolsItemState {
+public:
     Ref<GameObject> toolsitem;
     std::vector<Ref<MakeUpMask>> listItem;
 };
