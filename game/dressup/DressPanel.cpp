@@ -1,5 +1,6 @@
 #include "game/dressup/DressPanel.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@
 #include "game/data/CommonData.h"
 #include "game/data/LoaderManager.h"
 #include "game/dressup/BigEquipTypeContent.h"
+#include "game/dressup/DressPictures.h"
 #include "game/dressup/DressUpMananger.h"
 #include "game/dressup/LittleItem.h"
 #include "game/dressup/LittleTypeContent.h"
@@ -92,7 +94,33 @@ void SetText(Text* text, int id) {
 
 }  // namespace
 
+// The pictures the panel's own template names (frames, buttons, bars) are kept for the run: the
+// panel opens every contest, and its template is read afresh each time (every panel's close drops
+// the template caches, and reading a template builds a trial copy), which would otherwise decode
+// each of them twice per opening.
+void DressPanel::KeepTemplatePictures() {
+    static std::string root;
+    static std::vector<std::shared_ptr<Sprite>> kept;
+    if (root == Resources::root() && !kept.empty()) return;
+    root = Resources::root();
+    kept.clear();
+    auto text = Resources::LoadText(kResourcePath);
+    if (!text) return;
+    nlohmann::json tree = nlohmann::json::parse(*text, nullptr, false);
+    auto walk = [&](auto&& self, const nlohmann::json& node) -> void {
+        if (node.is_object()) {
+            if (auto it = node.find("sprite"); it != node.end() && it->is_string())
+                if (auto sprite = Resources::LoadSpriteRef(it->get<std::string>())) kept.push_back(std::move(sprite));
+            for (const auto& [key, value] : node.items()) self(self, value);
+        } else if (node.is_array()) {
+            for (const auto& value : node) self(self, value);
+        }
+    };
+    walk(walk, tree);
+}
+
 void DressPanel::OnInit() {
+    KeepTemplatePictures();
     resourcePath = kResourcePath;
     cacheType = CacheType::RealTime;
     panelOrder = PanelOrder::Canvas;
@@ -117,6 +145,7 @@ void DressPanel::StopListening() {
 void DressPanel::OnDestroy() {
     // A panel taken down with the scene never ran Destroy: nobody may call it afterwards.
     StopListening();
+    DressPictures::Instance()->Clear();
     PanelBase::OnDestroy();
 }
 
@@ -173,9 +202,19 @@ void DressPanel::InitComponent() {
     if (!loader) throw std::runtime_error("DressPanel: no asset loader");
     const auto* theme = CommonData::Instance()->dic_ThemeData.Find(gm->themeID);
     if (!theme) throw std::runtime_error(fmt::format("DressPanel: theme {} is not in Table/Country", gm->themeID));
-    BG->setSprite(loader->GetABAsset<Sprite>((*theme)->SceneID));
-    if (!BG->sprite()) Log::Errorf("DressPanel: no background picture '{}'", (*theme)->SceneID);
-    BG->SetNativeSize();
+    // A full-screen picture takes longer to decode than the rest of the build: it comes on the
+    // panel's first frame, over a plain backdrop until then.
+    DressPictures* pictures = DressPictures::Instance();
+    pictures->Clear();
+    BG->setSprite(nullptr);
+    BG->setColor(kBackdrop);
+    pictures->Request(BG, "", (*theme)->SceneID, [self = Ref<DressPanel>(this)](Image& bg) {
+        if (!self || !bg.sprite()) return;
+        bg.setColor(Color::White());
+        bg.SetNativeSize();
+        self->BGRect->setLocalScale({1, 1, 1});
+        self->FitBackground();
+    });
 
     auto need = [&](const char* path) {
         auto t = loader->LoadPrefab(path);
@@ -218,6 +257,8 @@ void DressPanel::InitButtonOnClick() {
     OnClickEventForButton(SettingButton, [this] { OpenSettings(); });
 }
 
+void DressPanel::Update() { DressPictures::Instance()->Step(); }
+
 void DressPanel::FitBackground() {
     const Rect panel = panelTransform->transform().rect();
     const Rect picture = BGRect->rect();
@@ -243,7 +284,12 @@ void DressPanel::BuildDressUp() {
     PlayerRect->setLocalScale({kDressViewScale, kDressViewScale, kDressViewScale});
     if (!player->GetComponent<Role>()) throw std::runtime_error(fmt::format("{}: the root has no Role", Role::kTemplate));
 
+
+    // The model is invisible for its first two seconds: its pictures need not hold up the opening.
+    Role* role = player->GetComponent<Role>();
+    role->HoldPictures(true);
     wardrobe->WearDefaultOutfit(DressBigType, MakeBigType);
+    role->HoldPictures(false);
     isdress = gm->dic_MenuBigEquipItem.count(BigEquipType::Dress) > 0;
     wardrobe->LoadDefaultIdLists(isdress);
 }
@@ -292,6 +338,7 @@ void DressPanel::BuildItemCells() {
             if (!copy) continue;
             using Record = std::remove_pointer_t<typename std::decay_t<decltype(items)>::value_type>;
             itemCells_.push_back(std::make_unique<LittleItem>(copy, static_cast<Record*>(item)));
+            list->second->AddCell(itemCells_.back().get());
         }
         list->second->ArrangeCells();
     };
@@ -490,6 +537,7 @@ bool DressPanel::IsLookReady() {
 }
 
 void DressPanel::CloseAnimation() {
+    DressPictures::Instance()->Clear();
     EventCenter::Broadcast(PoolRecycle::RecycleBigEquipTypeItem);
     EventCenter::Broadcast(PoolRecycle::RecycleRoleItem);
     PanelBase::CloseAnimation();

@@ -6,6 +6,7 @@
 #include "game/framework/PanelBase.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace mirel {
@@ -42,6 +43,7 @@ public:
     static constexpr float kDressViewScale = 1, kMakeUpViewScale = 4;
     static constexpr float kRightShownX = -96, kRightHiddenX = 112;
     static constexpr float kBottomShownY = 120, kBottomHiddenY = -130;
+    static constexpr Color kBackdrop{0.17f, 0.10f, 0.20f, 1};  // behind the panel until its background is in
 
     // Parts of the panel.
     Image* BG = nullptr;
@@ -115,9 +117,11 @@ public:
     const char* TypeName() const override { return "DressPanel"; }
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    static void KeepTemplatePictures();
     Routine CountEditTime();
     void StartCountEditTime();
     void BuildMenus();

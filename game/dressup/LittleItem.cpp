@@ -8,9 +8,9 @@
 #include "game/app/GameManager.h"
 #include "game/data/DressUpData.h"
 #include "game/data/GameBigTypeDataBase.h"
-#include "game/data/LoaderManager.h"
 #include "game/data/MakeUpData.h"
 #include "game/data/PlayerPrefsData.h"
+#include "game/dressup/DressPictures.h"
 #include "game/dressup/DressUpMananger.h"
 #include "game/dressup/Role.h"
 #include "game/framework/EventCenter.h"
@@ -52,12 +52,14 @@ void LittleItem::Bind(GameObject* node) {
     if (lock_) lock_->gameObject()->SetActive(false);
     // A gated item stays registered, so the manager can still address it, but shows no cell.
     node->SetActive(!item_->needTrophyorNot);
-    if (icon_) {
-        const GameBigTypeDataBase* record = DressUpMananger::CategoryRecord(item_->BigEquipTypeID);
-        ILoader* loader = LoaderManager::Instance()->loader.get();
-        icon_->setSprite(record && loader ? loader->GetGroupAssetsFromAB<Sprite>(record->path, std::to_string(item_->ID))
-                                          : nullptr);
-    }
+    if (icon_) icon_->setSprite(nullptr);
+}
+
+void LittleItem::LoadIcon() {
+    if (iconLoaded_ || !icon_) return;
+    iconLoaded_ = true;
+    if (const GameBigTypeDataBase* record = DressUpMananger::CategoryRecord(item_->BigEquipTypeID))
+        DressPictures::Instance()->Request(icon_, record->path, std::to_string(item_->ID));
 }
 
 bool LittleItem::selected() const { return selected_ && selected_->gameObject()->activeSelf(); }

@@ -36,6 +36,9 @@ public:
     // A tap: the manager decides, then the preview check, the lipstick colour and the guide hear of it.
     void OnClick();
     void LipstickTool();
+    // The icon is asked for when the cell's list first shows: a hidden list costs no decoding.
+    void LoadIcon();
+    bool iconLoaded() const { return iconLoaded_; }
 
 private:
     void Bind(GameObject* node);
@@ -49,6 +52,7 @@ private:
     Image* selected_ = nullptr;
     Image* icon_ = nullptr;
     Image* lock_ = nullptr;
+    bool iconLoaded_ = false;
 };
 
 }  // namespace mirel

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/app/GameManager.h"
 #include "game/data/GameBigTypeDataBase.h"
+#include "game/dressup/LittleItem.h"
 #include "game/framework/Helper.h"
 
 namespace mirel {
@@ -38,7 +39,12 @@ LittleTypeContent::LittleTypeContent(GameObject* node, GameBigTypeDataBase* cate
 
 void LittleTypeContent::SetShown(bool shown) {
     if (_canvasGroup) Helper::SetActive(_canvasGroup, shown);
+    if (shown)
+        for (const auto& cell : cells_)
+            if (cell) cell->LoadIcon();
 }
+
+void LittleTypeContent::AddCell(LittleItem* cell) { cells_.emplace_back(cell); }
 
 bool LittleTypeContent::shown() const { return _canvasGroup && _canvasGroup->alpha() > 0 && _canvasGroup->blocksRaycasts(); }
 
@@ -66,6 +72,7 @@ void LittleTypeContent::ArrangeCells() {
     }
     content->transform().SetSizeWithCurrentAnchors(0, x - kSpacing + kPadding);
     ResetScrollRect();
+    if (shown()) SetShown(true);
 }
 
 void LittleTypeContent::SwitchToHide(std::function<void()> callBack) {

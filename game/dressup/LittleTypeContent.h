@@ -10,6 +10,7 @@ class CanvasGroup;
 class GameObject;
 class RectTransform;
 class ScrollRect;
+class LittleItem;
 struct GameBigTypeDataBase;
 
 // The item list of one category: a horizontal scroll view in the dress panel's bottom bar whose
@@ -31,8 +32,10 @@ public:
 
     // Scrolls back to the start.
     void ResetScrollRect();
+    void AddCell(LittleItem* cell);
     // Lines the item cells up from the left once they are all made (hidden cells take no room).
     void ArrangeCells();
+    // A list shown for the first time reads its cells' icons.
     void SetShown(bool shown);
     bool shown() const;
 
@@ -44,6 +47,7 @@ public:
 private:
     Ref<GameObject> node_;
     ScrollRect* scroll_ = nullptr;
+    std::vector<Ref<LittleItem>> cells_;
 
     // The swaps waiting for the bar to come back, and the bar they wait on.
     static std::vector<std::function<void()>>& PendingSwaps();

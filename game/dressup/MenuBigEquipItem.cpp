@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "game/app/GameManager.h"
 #include "game/data/DressUpEquipTypeData.h"
-#include "game/data/LoaderManager.h"
 #include "game/data/MakeUpEquipTypeData.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/dressup/BigEquipTypeContent.h"
+#include "game/dressup/DressPictures.h"
 #include "game/dressup/LittleTypeContent.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
@@ -96,7 +96,6 @@ void MenuBigEquipItem::Bind(GameObject* node, const char* iconGroup, const char*
     const bool needsTrophies = record_->unlockTropies > 0;
     if (needsTrophies && isOpen_ && !PlayerPrefsData::GetRedMenuItem(category()))
         PlayerPrefsData::SetRedMenuItem(category(), true);
-    ILoader* loader = LoaderManager::Instance()->loader.get();
     if (isOpen_) {
         if (lockBG_) lockBG_->SetActive(false);
         const bool fresh = needsTrophies && PlayerPrefsData::GetRedMenuItem(category()) &&
@@ -105,8 +104,7 @@ void MenuBigEquipItem::Bind(GameObject* node, const char* iconGroup, const char*
     } else {
         if (lockBG_) {
             lockBG_->SetActive(true);
-            if (auto* image = lockBG_->GetComponent<Image>(); image && loader)
-                image->setSprite(loader->GetGroupAssetsFromAB<Sprite>("UnLockBigType", record_->path));
+            if (auto* image = lockBG_->GetComponent<Image>()) DressPictures::Instance()->Request(image, "UnLockBigType", record_->path);
         }
         if (tip_) {
             LanguageManager* texts = LanguageManager::Instance();
@@ -118,10 +116,9 @@ void MenuBigEquipItem::Bind(GameObject* node, const char* iconGroup, const char*
     lockedTapCount_ = 0;
     if (!listening_) EventCenter::AddListener(FrameEventType::OnMouseClickDown, this, &MenuBigEquipItem::ChangeTipState);
     listening_ = true;
-    if (loader) {
-        if (selectedIcon_) selectedIcon_->setSprite(loader->GetGroupAssetsFromAB<Sprite>(iconGroup, record_->path));
-        if (normalIcon_) normalIcon_->setSprite(loader->GetGroupAssetsFromAB<Sprite>(iconBgGroup, record_->path));
-    }
+    DressPictures* pictures = DressPictures::Instance();
+    pictures->Request(normalIcon_, iconBgGroup, record_->path);
+    pictures->Request(selectedIcon_, iconGroup, record_->path);
 }
 
 void MenuBigEquipItem::Release() {

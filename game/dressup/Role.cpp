@@ -13,6 +13,7 @@
 #include "game/data/GameItemBase.h"
 #include "game/data/LoaderManager.h"
 #include "game/data/PlayerPrefsData.h"
+#include "game/dressup/DressPictures.h"
 #include "game/dressup/DressUpMananger.h"
 #include "game/dressup/MakeUpMask.h"
 #include "game/dressup/MakeUpToolsItemState.h"
@@ -64,17 +65,15 @@ void Role::Awake() {
     if (!roleItemObj) Log::Errorf("Role: piece template '{}' not found", kPieceTemplate);
     if (!roleMakeTuMoItem) Log::Errorf("Role: paint piece template '{}' not found", kPaintPieceTemplate);
     // The bare face and body are ordinary layers among the item layers; their pictures are
-    // model-sized, so they come from their own bundles like the pieces.
+    // model-sized, so they come from their own bundles like the pieces, on the first frames.
     auto bare = [this](const char* child, const std::string& layer) {
         GameObject* node = gameObject()->Find(child);
         if (!node) {
             Log::Errorf("Role: the player template has no \"{}\" child", child);
             return;
         }
-        if (auto* image = node->GetComponent<Image>(); image && !image->sprite()) {
-            if (ILoader* loader = Loader()) image->setSprite(loader->GetABAsset<Sprite>(child));
-            image->SetNativeSize();
-        }
+        if (auto* image = node->GetComponent<Image>(); image && !image->sprite())
+            DressPictures::Instance()->Request(image, "", child, [](Image& shown) { shown.SetNativeSize(); });
         RegisterLayer(node, layer);
     };
     bare("face", HeadLayer);
@@ -153,6 +152,7 @@ void Role::ClearLayer(GameObject* layer) {
     while (i < layer->childCount()) {
         GameObject* piece = layer->GetChild(i);
         std::erase_if(pieceById, [piece](const auto& entry) { return entry.second.get() == piece; });
+        if (auto* image = piece->GetComponent<Image>()) DressPictures::Instance()->Cancel(image);
         // Returning a piece takes it out of the layer; anything not from a pool is left alone.
         if (Pool* pool = PoolManager::GetPool(piece)) pool->Despawn(piece);
         else ++i;
@@ -191,35 +191,54 @@ void Role::Put(GameItemBase* item, bool asDefault) {
     if (painted && !asDefault) EventCenter::Broadcast(GameEventType::MakeUpContentAni, true);
     GameObject* piece = painted ? SpawnPaintPiece(layer) : SpawnPiece(layer);
     if (!piece) return;
-    if (auto* image = piece->GetComponent<Image>()) {
-        ILoader* loader = Loader();
-        image->setSprite(loader ? loader->GetABAsset<Sprite>(std::to_string(item->ID)) : nullptr);
-        if (!image->sprite()) Log::Errorf("Role: no picture for item {}", item->ID);
-        image->SetNativeSize();
-    }
     Add(item, piece);
-    AttachPaintMask(piece, item, !asDefault);
+    const std::string picture = std::to_string(item->ID);
+    if (!holdPictures_) {
+        ShowPicture(piece, picture);
+        AttachPaintMask(piece, item, !asDefault);
+        return;
+    }
+    // The layer list keeps the order the layers were made in; the mask starts with its picture.
+    if (painted) ListPaintLayer(piece, item->BigEquipTypeID);
+    auto* image = piece->GetComponent<Image>();
+    if (!image) return;
+    const bool startEmpty = !asDefault;
+    DressPictures::Instance()->Request(image, "", picture, [this, ref = Ref<Role>(this), painted, startEmpty](Image& shown) {
+        shown.SetNativeSize();
+        if (painted && ref) StartMask(shown.gameObject(), startEmpty);
+    });
+}
+
+void Role::ShowPicture(GameObject* piece, const std::string& picture) {
+    auto* image = piece->GetComponent<Image>();
+    if (!image) return;
+    ILoader* loader = Loader();
+    image->setSprite(loader ? loader->GetABAsset<Sprite>(picture) : nullptr);
+    if (!image->sprite()) Log::Errorf("Role: no picture '{}'", picture);
+    image->SetNativeSize();
 }
 
 void Role::Add(GameItemBase* item, GameObject* piece) { pieceById[item->ID] = piece; }
 
 void Role::AttachPaintMask(GameObject* piece, GameItemBase* item, bool startEmpty) {
-    const BigEquipType category = item->BigEquipTypeID;
-    if (!DressUpMananger::IsPainted(category)) return;
-    auto* mask = piece->GetComponent<MakeUpMask>();
-    if (!mask) {
-        Log::Errorf("Role: the paint piece of item {} has no MakeUpMask", item->ID);
-        return;
-    }
-    mask->OnStart(startEmpty);
+    if (!DressUpMananger::IsPainted(item->BigEquipTypeID)) return;
+    StartMask(piece, startEmpty);
+    ListPaintLayer(piece, item->BigEquipTypeID);
+}
+
+void Role::StartMask(GameObject* piece, bool startEmpty) {
+    if (auto* mask = piece->GetComponent<MakeUpMask>()) mask->OnStart(startEmpty);
+    else Log::Errorf("Role: the paint piece '{}' has no MakeUpMask", piece->name());
+}
+
+void Role::ListPaintLayer(GameObject* piece, BigEquipType category) {
     auto& tools = GameManager::Instance()->dic_Tools;
     auto it = tools.find(category);
     if (it == tools.end() || !it->second) {
-        Log::Errorf("Role: no makeup tool state for {}; the paint layer of item {} is not listed", EnumMemberName(category),
-                    item->ID);
+        Log::Errorf("Role: no makeup tool state for {}; a paint layer goes unlisted", EnumMemberName(category));
         return;
     }
-    it->second->listItem.emplace_back(mask);
+    if (auto* mask = piece->GetComponent<MakeUpMask>()) it->second->listItem.emplace_back(mask);
 }
 
 void Role::RemoveItem(GameItemBase* item) {
@@ -252,7 +271,10 @@ void Role::RecyclePieces() {
         if (Pool* pool = PoolManager::GetPool2(*prefab))
             for (auto& copy : pool->active)
                 if (GameObject* piece = copy.get())
-                    if (auto* image = piece->GetComponent<Image>()) image->setSprite(nullptr);
+                    if (auto* image = piece->GetComponent<Image>()) {
+                        DressPictures::Instance()->Cancel(image);
+                        image->setSprite(nullptr);
+                    }
         PoolManager::DeactivatePool(*prefab);
     }
     pieceById.clear();

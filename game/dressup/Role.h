@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/data/BigEquipType.h"
 
 #include <map>
 #include <memory>
@@ -63,6 +64,11 @@ public:
     // The layer node of a layer number, or null.
     GameObject* Layer(int layerNumber) const;
 
+    // While held, the pieces put on get their pictures on later frames (DressPictures; a model
+    // piece is a large picture to decode). The dress panel holds them while it puts on the default
+    // outfit: the model is still invisible then, so the panel opens without waiting for them.
+    void HoldPictures(bool hold) { holdPictures_ = hold; }
+
     void Load(TemplateReader& reader) override;
     const char* TypeName() const override { return "Role"; }
 
@@ -73,10 +79,14 @@ protected:
 
 private:
     void Put(GameItemBase* item, bool asDefault);
+    void ShowPicture(GameObject* piece, const std::string& picture);
+    void StartMask(GameObject* piece, bool startEmpty);
+    void ListPaintLayer(GameObject* piece, BigEquipType category);
     GameObject* FindOrMakeLayer(GameItemBase* item);
     void ClearLayer(GameObject* layer);
     void RegisterLayer(GameObject* node, const std::string& name);
     bool listening_ = false;
+    bool holdPictures_ = false;
 };
 
 }  // namespace mirel

@@ -17,6 +17,7 @@
 #include "game/data/TableManager.h"
 #include "game/dressup/BigEquipTypeContent.h"
 #include "game/dressup/DressPanel.h"
+#include "game/dressup/DressPictures.h"
 #include "game/dressup/DressUpMananger.h"
 #include "game/dressup/LittleItem.h"
 #include "game/dressup/LittleTypeContent.h"
@@ -107,17 +108,25 @@ protected:
         LanguageManager::SetInstance(nullptr);
         LoaderManager::SetInstance(nullptr);
         DressUpMananger::SetInstance(nullptr);
+        DressPictures::SetInstance(nullptr);
         GuideCtr::SetInstance(nullptr);
         AnalyticsMgr::SetInstance(nullptr);
     }
 
     // Opens the dress panel for a theme and lets its first frame run.
-    DressPanel* Open(int theme = 103) {
+    DressPanel* OpenFirstFrame(int theme = 103) {
         GameManager::Instance()->themeID = theme;
         Frames(1);  // the canvas takes the screen's size on its first frame
         PanelController::Instance()->Open<DressPanel>();
         Frames(1);
         return Panel();
+    }
+    // Opens the dress panel and lets the pictures that come after the opening arrive.
+    DressPanel* Open(int theme = 103) {
+        DressPanel* panel = OpenFirstFrame(theme);
+        for (int i = 0; i < 600 && !DressPictures::Instance()->empty(); ++i) Frames(1);
+        EXPECT_TRUE(DressPictures::Instance()->empty());
+        return panel;
     }
     void Close() {
         PanelController::Instance()->Close(DressPanel::kPanelName);

@@ -7,6 +7,11 @@ namespace {
 
 using testing::DressTest;
 
+std::string PictureOf(GameObject* piece) {
+    const auto& sprite = piece->GetComponent<Image>()->sprite();
+    return sprite ? sprite->name : "";
+}
+
 struct LookCase {
     const char* name;
     int theme;
@@ -74,6 +79,29 @@ TEST_F(DressTest, TheBackgroundGrowsJustEnoughToCoverThePanelAndNeverShrinks) {
     }
 }
 
+TEST_F(DressTest, PicturesArriveOnTheFramesAfterTheOpeningAndHiddenListsWaitUntilShown) {
+    DressPanel* panel = OpenFirstFrame();
+    auto icon = [](int id) { return Cell(id)->node()->Find("Icon")->GetComponent<Image>()->sprite(); };
+    auto settle = [this] {
+        for (int i = 0; i < 600 && !DressPictures::Instance()->empty(); ++i) Frames(1);
+    };
+    settle();
+    EXPECT_NE(panel->BG->sprite(), nullptr);
+    EXPECT_EQ(panel->BG->color(), Color::White());
+    EXPECT_NE(icon(1001), nullptr);   // the list on show
+    EXPECT_EQ(icon(4001), nullptr);   // a hidden one costs nothing yet
+    EXPECT_EQ(PictureOf(Layer(10)), "body");  // the bare body is a layer of its own
+    EXPECT_EQ(PictureOf(Layer(40)->GetChild(0)), "1000");
+    EXPECT_EQ(Layer(40)->GetChild(0)->transform().sizeDelta(), Vector2(800, 1500));
+    EXPECT_FALSE(PaintLayers(BigEquipType::Lip).front()->Is0To1);  // the bare lips started with their picture
+    Tap(MenuCell(BigEquipType::Shoes)->node());
+    Seconds(0.5f);
+    EXPECT_NE(icon(4001), nullptr);
+    // A piece chosen by the player shows at once.
+    Choose(4001);
+    EXPECT_EQ(PictureOf(Layer(20)->GetChild(0)), "4001");
+}
+
 struct PreviewCase {
     const char* name;
     bool makeUp;
@@ -121,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PreviewTest, ::testing::Values(PreviewCase{"Dres
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DressTest, EditingTimeIsCountedPerModeInTenthsOfASecond) {
-    DressPanel* panel = Open();
+    DressPanel* panel = OpenFirstFrame();
     EXPECT_NEAR(panel->dresstime, 0.1f, 1e-4f);  // the first tenth at once
     Seconds(1.0f);
     EXPECT_NEAR(panel->dresstime, 1.1f, 0.11f);

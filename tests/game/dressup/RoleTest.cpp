@@ -86,7 +86,7 @@ TEST_F(DressTest, ANewLowerLayerIsDrawnBehindEveryOther) {
 }
 
 TEST_F(DressTest, TheModelStaysInvisibleForTwoSecondsThenFadesIn) {
-    Open();
+    OpenFirstFrame();
     CanvasGroup* group = Role::Instance->m_CG;
     GameObject* fx = Role::Instance->appearFx.get();
     Seconds(1.5f);
