@@ -116,8 +116,9 @@ void Scene::AddSystem(FrameSystem* system) {
 void Scene::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
 
 void Scene::QueueDestroy(Object* object, bool isComponent) {
+    // Always at the end of the frame, also when asked between frames: the caller may be a
+    // method of the very object it destroys, still running.
     pendingDestroy_.push_back({object, object->LifeToken(), isComponent});
-    if (!inFrame_) FlushDestroy();
 }
 
 void Scene::FlushDestroy() {

@@ -89,7 +89,7 @@ TEST_F(SceneTest, RoutinesStopWithTheirHost) {
     EXPECT_EQ(host->StartCoroutine(Forever(ticks)).id != 0, true);
     GameObject::Destroy(node);
     Frames(3);
-    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(ticks, 6) << "one more step in the frame at whose end the host goes, then none";
     EXPECT_EQ(Scene::Active().routines().RunningCount(), 0u);
 }
 

@@ -168,6 +168,8 @@ TEST_F(TweenTest, TweensDieSilentlyWithTheirTarget) {
     heard = 0;
     GameObject::Destroy(node);
     GameObject::Destroy(paint);
+    Frames(1);  // they are freed at the end of this frame
+    heard = 0;
     Frames(1);
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(fade.IsActive());
