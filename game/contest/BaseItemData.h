@@ -1,0 +1,10 @@
+#pragma once
+
+namespace mirel {
+
+// One entry of a strip: here a theme ID.
+struct BaseItemData {
+    int ID = 0;
+};
+
+}  // namespace mirel

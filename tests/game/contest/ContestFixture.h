@@ -1,0 +1,87 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/analytics/AnalyticsMgr.h"
+#include "game/app/GameManager.h"
+#include "game/contest/RewardManager.h"
+#include "game/data/AssetBundleLoader.h"
+#include "game/data/CommonData.h"
+#include "game/data/LoaderManager.h"
+#include "game/data/PlayerPrefsData.h"
+#include "game/data/PrefsStore.h"
+#include "game/data/TableManager.h"
+#include "game/dressup/DressPanel.h"
+#include "game/dressup/DressUpMananger.h"
+#include "game/framework/LanguageManager.h"
+#include "game/framework/PanelController.h"
+#include "game/guide/GuideCtr.h"
+#include "tests/game/GameFixture.h"
+
+#include <string>
+
+namespace mirel::testing {
+
+// The shipped tables, texts and pictures, a fresh preference store in the test's own folder,
+// the panel layers found and the guide off, unless a test turns it on. Tests may edit the loaded
+// tables: every test loads them afresh.
+class ContestTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ResetSingletons();
+        Application::SetDataPath(Scratch() / "data");
+        Application::SetLocale("en");
+        PlayerPrefs::Close();
+        ASSERT_TRUE(PlayerPrefs::Open(Scratch() / "data"));
+        ASSERT_TRUE(CommonData::Instance()->LoadTables());
+        LanguageManager::Instance()->Init();
+        LoaderManager::Instance()->loader = std::make_unique<AssetBundleLoader>();
+        UISystem::Get().CreateCanvasRoot(0);
+        PanelController::Instance()->Init();
+        PlayerPrefsData::SetIsGuide(false);
+        Random::InitState(7);
+        Frames(1);  // the canvas takes the screen's size on its first frame
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        ResetSingletons();
+        PlayerPrefs::Close();
+        Application::SetDataPath({});
+        Application::SetLocale("");
+    }
+    static void ResetSingletons() {
+        CommonData::SetInstance(nullptr);
+        TableManager::SetInstance(nullptr);
+        LanguageManager::SetInstance(nullptr);
+        LoaderManager::SetInstance(nullptr);
+        PrefsStore::SetInstance(nullptr);
+        RewardManager::SetInstance(nullptr);
+        DressUpMananger::SetInstance(nullptr);
+        GuideCtr::SetInstance(nullptr);
+        AnalyticsMgr::SetInstance(nullptr);
+    }
+
+    static GameManager* GM() { return GameManager::Instance(); }
+    static CommonData* Data() { return CommonData::Instance(); }
+    template <typename T>
+    static T* Panel() {
+        return dynamic_cast<T*>(PanelController::Instance()->Get(T::kPanelName));
+    }
+    template <typename T>
+    T* Open() {
+        PanelController::Instance()->Open(T::kPanelName);
+        return Panel<T>();
+    }
+    // The dress panel of a theme, past its first frame.
+    DressPanel* OpenDressPanel(int theme) {
+        GM()->themeID = theme;
+        DressPanel* panel = Open<DressPanel>();
+        Frames(1);
+        return panel;
+    }
+};
+
+}  // namespace mirel::testing
