@@ -1,0 +1,64 @@
+#include "game/contest/VSPanel.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/app/GameManager.h"
+#include "game/data/CommonData.h"
+#include "game/data/PlayerPrefsData.h"
+#include "game/framework/PanelController.h"
+#include "game/framework/Utility.h"
+#include "game/home/GroupPicture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace mirel {
+
+MIREL_PANEL(VSPanel);
+
+void VSPanel::OnInit() {
+    resourcePath = kResourcePath;
+    cacheType = CacheType::RealTime;
+    panelOrder = PanelOrder::CanvasWindows;
+}
+
+void VSPanel::Inited() {
+    GameObject* bg = panelTransform->Find("BG");
+    if (!bg) throw std::runtime_error(fmt::format("{}: no node 'BG'", kResourcePath));
+    bgRect = &bg->transform();
+    bgAnimator = bg->GetComponent<Animator>();
+    if (!bgAnimator) throw std::runtime_error(fmt::format("{}: 'BG' has no Animator", kResourcePath));
+    bgAnimator->speed = animatorSpeed;
+    playerHeadImage = Utility::GetComponent<Image>(bg, "PlayerHead");
+    npcHeadImage = Utility::GetComponent<Image>(bg, "NPCHead");
+
+    GameManager* gm = GameManager::Instance();
+    if (auto avatar = GroupPicture::Get("profile", std::to_string(PlayerPrefsData::CurrentHeadImg())); avatar && playerHeadImage)
+        playerHeadImage->setSprite(std::move(avatar));
+    if (npcHeadImage && gm->NPCHead) npcHeadImage->setSprite(gm->NPCHead);
+    // The names under the avatars: the player's display name and the opponent's drawn name.
+    CommonData* data = CommonData::Instance();
+    if (Text* player = Utility::GetComponent<Text>(bg, "PlayerHead/Name"))
+        if (const auto* row = data->GlobalTable.Find("playerName")) player->setText((*row)->paraml);
+    if (Text* npc = Utility::GetComponent<Text>(bg, "NPCHead/Name"))
+        if (const auto* row = data->dic_PlayerNameData.Find(gm->NPCNameID)) npc->setText((*row)->Name);
+    FitBackground();
+}
+
+void VSPanel::FitBackground() {
+    const Rect panel = panelTransform->transform().rect();
+    const Rect body = bgRect->rect();
+    if (body.width <= 0 || body.height <= 0) return;
+    const float W = panel.width, H = panel.height, w = body.width, h = body.height;
+    float scale = 0;
+    if (W >= w && H >= h) scale = std::max(W / w, H / h);
+    else if (W >= w) scale = W / w;
+    else if (H >= h) scale = H / h;
+    if (scale > 0) bgRect->setLocalScale({scale, scale, scale});
+}
+
+}  // namespace mirel

@@ -1,0 +1,94 @@
+#include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/contest/MatchPanel.h"
+#include "game/contest/VSPanel.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/EventTypes.h"
+#include "game/framework/Utility.h"
+#include "game/home/HomePanel.h"
+#include "tests/game/contest/ContestFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace mirel {
+namespace {
+
+using testing::ContestTest;
+
+// What was open each time a panel closed.
+struct CloseLog {
+    struct Entry {
+        std::string closed;
+        bool home, match, dress, vs;
+    };
+    static inline std::vector<Entry> entries;
+    static void OnClose(std::string name) {
+        if (name != "HomePanel" && name != "MatchPanel" && name != "VSPanel") return;
+        PanelController* pc = PanelController::Instance();
+        entries.push_back({name, pc->Get("HomePanel") != nullptr, pc->Get("MatchPanel") != nullptr,
+                           pc->Get("DressPanel") != nullptr, pc->Get("VSPanel") != nullptr});
+    }
+};
+
+class VSTest : public ContestTest {
+protected:
+    void SetUp() override {
+        ContestTest::SetUp();
+        CloseLog::entries.clear();
+        EventCenter::AddListener(PanelEventType::PanelClose, &CloseLog::OnClose);
+    }
+    void TearDown() override {
+        EventCenter::RemoveListener(PanelEventType::PanelClose, &CloseLog::OnClose);
+        ContestTest::TearDown();
+    }
+};
+
+TEST_F(VSTest, TheAnimationSwapsHomeAndMatchForTheDressPanelBeforeTheVSScreenCloses) {
+    Open<HomePanel>();
+    Open<MatchPanel>();
+    Seconds(6);
+    VSPanel* vs = Open<VSPanel>();
+    ASSERT_NE(vs, nullptr);
+    EXPECT_FLOAT_EQ(vs->bgAnimator->speed, 0.67f);
+    EXPECT_EQ(vs->npcHeadImage->sprite(), GM()->NPCHead);
+    EXPECT_EQ(vs->playerHeadImage->sprite()->name, std::to_string(PlayerPrefsData::CurrentHeadImg()));
+    EXPECT_EQ(Utility::GetComponent<Text>(vs->bgRect->gameObject(), "NPCHead/Name")->text(),
+              Data()->dic_PlayerNameData.at(GM()->NPCNameID)->Name);
+    Seconds(6);
+    ASSERT_EQ(CloseLog::entries.size(), 3u);
+    EXPECT_EQ(CloseLog::entries[0].closed, "HomePanel");
+    EXPECT_EQ(CloseLog::entries[1].closed, "MatchPanel");
+    const auto& last = CloseLog::entries[2];
+    EXPECT_EQ(last.closed, "VSPanel");
+    EXPECT_TRUE(last.dress);  // made while the VS screen still covered it
+    EXPECT_FALSE(last.home || last.match || last.vs);
+    EXPECT_NE(Panel<DressPanel>(), nullptr);
+}
+
+struct FitCase {
+    const char* name;
+    Vector2 body;
+    float scale;
+};
+
+class FitTest : public VSTest, public ::testing::WithParamInterface<FitCase> {};
+
+// The panel is 1080 x 1920.
+TEST_P(FitTest, TheLayoutGrowsToCoverThePanelAndNeverShrinks) {
+    VSPanel* vs = Open<VSPanel>();
+    vs->bgRect->setLocalScale({1, 1, 1});
+    vs->bgRect->setSizeDelta(GetParam().body);
+    vs->FitBackground();
+    EXPECT_FLOAT_EQ(vs->bgRect->localScale().x, GetParam().scale);
+    EXPECT_FLOAT_EQ(vs->bgRect->localScale().y, GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FitTest,
+                         ::testing::Values(FitCase{"BothSmaller", {720, 1280}, 1.5f}, FitCase{"NarrowerButTaller", {900, 2400}, 1.2f},
+                                           FitCase{"WiderButShorter", {1200, 1600}, 1.2f}, FitCase{"BothLarger", {2160, 3840}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mirel
