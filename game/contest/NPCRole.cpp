@@ -1,0 +1,306 @@
+#include "game/contest/NPCRole.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/app/GameLanuch.h"
+#include "game/app/GameManager.h"
+#include "game/data/CommonData.h"
+#include "game/data/GameItemBase.h"
+#include "game/data/LoaderManager.h"
+#include "game/dressup/DressUpMananger.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/EventTypes.h"
+#include "game/framework/LanguageManager.h"
+#include "game/framework/Utility.h"
+#include "game/presentation/Pool.h"
+#include "game/presentation/PoolManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <sstream>
+
+namespace mirel {
+
+namespace {
+
+constexpr int kTipText = 10024;
+
+std::string GlobalValue(const char* key) {
+    const auto* row = CommonData::Instance()->GlobalTable.Find(key);
+    if (!row) {
+        Log::Errorf("NPCRole: the Global table has no \"{}\"", key);
+        return {};
+    }
+    return (*row)->paraml;
+}
+
+std::vector<int> Ids(const std::string& list) {
+    std::vector<int> ids;
+    std::stringstream in(list);
+    std::string piece;
+    while (std::getline(in, piece, '#')) {
+        if (piece.empty()) continue;
+        try {
+            ids.push_back(std::stoi(piece));
+        } catch (const std::exception&) {
+            Log::Errorf("NPCRole: \"{}\" in a Global item list is not an item ID", piece);
+        }
+    }
+    return ids;
+}
+
+ILoader* Loader() { return LoaderManager::Instance()->loader.get(); }
+
+}  // namespace
+
+NPCRole::NPCRole(GameObject* node, GameObject* playerContent, std::shared_ptr<Sprite> avatar, int nameId, Component* host)
+    : root(node), root_(node) {
+    host_ = GameLanuch::instance ? static_cast<Component*>(GameLanuch::instance) : host;
+    RectTransform& rt = root->transform();
+    root->SetParent(playerContent, false);
+    rt.setLocalScale({1, 1, 1});
+    rt.setLocalPosition(kStartPosition);
+    rt.setLocalScale({kScale, kScale, kScale});
+
+    body = root->Find("Player");
+    bodyGroup = body ? body->GetComponent<CanvasGroup>() : nullptr;
+    shadow = Utility::GetComponent<Image>(root, "shadow");
+    HeadImg = Utility::GetComponent<Image>(root, "HeadImg");
+    NameTxt = Utility::GetComponent<Text>(root, "HeadImg/Text");
+    TimeTip = root->Find("TimeTip");
+    TimeTxt = Utility::GetComponent<Text>(root, "TimeTip/Time");
+    ContentTxt = Utility::GetComponent<Text>(root, "TimeTip/ContentTxt");
+    AppearEffect = root->Find("AppearEffect");
+    if (!body || !bodyGroup) Log::Errorf("NPCRole: {} needs a \"Player\" node with a CanvasGroup", kTemplate);
+
+    if (body)
+        if (GameObject* face = body->Find("face")) RegisterLayer(face, GlobalValue("face"));
+    if (ILoader* loader = Loader()) roleItemObj = loader->LoadPrefab(kPieceTemplate);
+    if (!roleItemObj) Log::Errorf("NPCRole: piece template '{}' not found", kPieceTemplate);
+
+    if (HeadImg) HeadImg->setSprite(std::move(avatar));
+    const auto* name = CommonData::Instance()->dic_PlayerNameData.Find(nameId);
+    if (!name) Log::Errorf("NPCRole: Table/name has no name {}", nameId);
+    if (NameTxt) NameTxt->setText(name ? (*name)->Name : "");
+    if (TimeTxt) TimeTxt->setText(CountdownText(countdown));
+
+    if (HeadImg) {
+        std::weak_ptr<bool> alive = alive_;
+        Tweens::Scale(*HeadImg->transform(), 0.8f, 0.3f).SetEase(Ease::OutSine).OnComplete([this, alive] {
+            if (!alive.expired()) StartReveal();
+        });
+    }
+    if (ContentTxt) ContentTxt->setText(LanguageManager::Instance()->GetText(kTipText));
+
+    WearDefaults();
+    ChooseRow();
+    PickItems();
+    for (GameItemBase* item : picks) PlaceLater(item);
+
+    fxSpawnList.clear();
+    if (GameObject* fx = root->Find("FxContent"))
+        for (int i = 0; i < fx->childCount(); ++i) fxSpawnList.emplace_back(fx->GetChild(i));
+    EventCenter::AddListener(PoolRecycle::RecycleRoleItem, this, &NPCRole::RecycleRoleItem);
+    listening_ = true;
+}
+
+NPCRole::~NPCRole() {
+    Release();
+    if (Component* host = host_.get())
+        for (RoutineHandle h : routines_) host->StopCoroutine(h);
+}
+
+void NPCRole::Release() {
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter::RemoveListener(PoolRecycle::RecycleRoleItem, this, &NPCRole::RecycleRoleItem);
+}
+
+void NPCRole::RecycleRoleItem() {
+    if (roleItemObj) PoolManager::DeactivatePool(*roleItemObj);
+}
+
+std::string NPCRole::CountdownText(int seconds) { return fmt::format("{0:01d}:{1:02d}", 0, seconds); }
+
+void NPCRole::Run(Routine routine) {
+    Component* host = host_.get();
+    if (!host) {
+        Log::Error("NPCRole: no component to run its routines on");
+        return;
+    }
+    if (RoutineHandle h = host->StartCoroutine(std::move(routine))) routines_.push_back(h);
+}
+
+void NPCRole::WearDefaults() {
+    CommonData* data = CommonData::Instance();
+    for (int id : Ids(GlobalValue("origin_other"))) {
+        if (const auto* item = data->dic_MakeUpData.Find(id)) PlaceLater(item->get());
+        else Log::Errorf("NPCRole: default makeup item {} is not in Table/FaceDressup", id);
+    }
+    const auto& menus = GameManager::Instance()->dic_MenuBigEquipItem;
+    const bool dress = menus.count(BigEquipType::Dress) > 0;
+    for (int id : Ids(GlobalValue(dress ? "origin_dressup" : "origin_upper_lower"))) {
+        if (const auto* item = data->dic_DressUpData.Find(id)) PlaceLater(item->get());
+        else Log::Errorf("NPCRole: default dress item {} is not in Table/AllDressup", id);
+    }
+}
+
+void NPCRole::ChooseRow() {
+    GameManager* gm = GameManager::Instance();
+    const auto* rows = CommonData::Instance()->dic_ThemeNPCDress.Find(gm->themeID);
+    if (!rows || rows->empty()) {
+        Log::Errorf("NPCRole: Table/NPC_dress has no outfit for theme {}; the opponent wears the defaults", gm->themeID);
+        return;
+    }
+    if (gm->playerWon) {
+        std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        row = (*rows)[std::uniform_int_distribution<size_t>(0, rows->size() - 1)(generator)].get();
+        return;
+    }
+    auto best = std::find_if(rows->begin(), rows->end(), [](const auto& r) { return r->wheterBestOrNot; });
+    if (best == rows->end()) {
+        Log::Errorf("NPCRole: theme {} has no best outfit in Table/NPC_dress; the opponent wears its first", gm->themeID);
+        best = rows->begin();
+    }
+    row = best->get();
+}
+
+void NPCRole::PickItems() {
+    if (!row) return;
+    GameManager* gm = GameManager::Instance();
+    const auto& dressCategories = CommonData::Instance()->dic_DressUpEquipTypeData;
+    std::vector<BigEquipType> dress, makeUp;
+    for (int part : row->part)
+        (dressCategories.ContainsKey(part) ? dress : makeUp).push_back(static_cast<BigEquipType>(part));
+    std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // The first item of a list is the category's none item: it is never picked.
+    auto pick = [&](BigEquipType category, const auto& items) {
+        if (items.size() < 2) {
+            Log::Warningf("NPCRole: theme {} offers {} {} item(s); outfit row {} is skipped there", gm->themeID, items.size(),
+                          EnumMemberName(category), row->ID);
+            return;
+        }
+        picks.push_back(items[std::uniform_int_distribution<size_t>(1, items.size() - 1)(generator)]);
+    };
+    for (BigEquipType category : dress) pick(category, gm->dic_DressItemData[category]);
+    for (BigEquipType category : makeUp) pick(category, gm->dic_MakeItemData[category]);
+}
+
+void NPCRole::PlaceLater(GameItemBase* item) {
+    if (item) Run(PlaceRoutine(item));
+}
+
+Routine NPCRole::PlaceRoutine(GameItemBase* item) {
+    co_await NextFrame();
+    if (root_) Place(item);
+}
+
+void NPCRole::Place(GameItemBase* item) {
+    if (!body) return;
+    GameObject* layer = FindOrMakeLayer(item);
+    if (layer->childCount() > 0) {
+        GameObject* first = layer->GetChild(0);
+        if (Pool* pool = PoolManager::GetPool(first)) pool->Despawn(first);
+    }
+    if (!roleItemObj) return;
+    GameObject* piece = PoolManager::Spawn(roleItemObj, {0, 0, 0}, 0);
+    if (!piece) return;
+    piece->SetParent(layer, false);
+    piece->transform().setLocalPosition({0, 0, 0});
+    piece->transform().setLocalScale({1, 1, 1});
+    if (auto* image = piece->GetComponent<Image>()) {
+        ILoader* loader = Loader();
+        image->setSprite(loader ? loader->GetABAsset<Sprite>(std::to_string(item->ID)) : nullptr);
+        if (!image->sprite()) Log::Errorf("NPCRole: no picture for item {}", item->ID);
+        image->SetNativeSize();
+    }
+}
+
+void NPCRole::RegisterLayer(GameObject* node, const std::string& name) {
+    int number = 0;
+    try {
+        number = std::stoi(name);
+    } catch (const std::exception&) {
+        Log::Errorf("NPCRole: layer name \"{}\" is not a layer number", name);
+        return;
+    }
+    node->setName(name);
+    orderLayer[name] = node;
+    if (std::find(layerIndex.begin(), layerIndex.end(), number) == layerIndex.end()) layerIndex.push_back(number);
+}
+
+GameObject* NPCRole::Layer(int layerNumber) const {
+    auto it = orderLayer.find(std::to_string(layerNumber));
+    return it == orderLayer.end() ? nullptr : it->second.get();
+}
+
+GameObject* NPCRole::FindOrMakeLayer(GameItemBase* item) {
+    if (GameObject* layer = Layer(item->layerIndex01)) return layer;
+    const std::string key = std::to_string(item->layerIndex01);
+    GameObject* layer = GameObject::Create(key, body);
+    RectTransform& rt = layer->transform();
+    rt.setLocalPosition({0, 0, 0});
+    rt.setLocalScale({1, 1, 1});
+    if (DressUpMananger::IsMakeUpSide(item->BigEquipTypeID)) {
+        rt.setLocalScale({headDefaultScale, headDefaultScale, headDefaultScale});
+        rt.setLocalPosition(facePos);
+    }
+    RegisterLayer(layer, key);
+    SortLayers();
+    return layer;
+}
+
+void NPCRole::SortLayers() {
+    std::sort(layerIndex.begin(), layerIndex.end());
+    for (int number : layerIndex)
+        if (GameObject* layer = Layer(number)) layer->SetAsLastSibling();
+}
+
+void NPCRole::StartReveal() {
+    if (HeadImg) Tweens::Scale(*HeadImg->transform(), 0.7f, 0.1f);
+    if (TimeTip) TimeTip->SetActive(true);
+    Run(CountdownRoutine());
+}
+
+Routine NPCRole::CountdownRoutine() {
+    Ref<GameObject> time = TimeTxt ? TimeTxt->gameObject() : nullptr;
+    while (countdown > 0) {
+        co_await Wait(1.0f);
+        --countdown;
+        if (time) TimeTxt->setText(CountdownText(countdown));
+    }
+    co_await Wait(1.0f);
+    if (!root_) co_return;
+    if (!TimeTip) {
+        Reveal();
+        co_return;
+    }
+    RectTransform& tip = TimeTip->transform();
+    Sequence pop = Sequence::Create();
+    pop.Append(Tweens::Scale(tip, 1.1f, 0.12f));
+    pop.Append(Tweens::Scale(tip, 0.0f, 0.2f));
+    std::weak_ptr<bool> alive = alive_;
+    pop.OnComplete([this, alive] {
+        if (!alive.expired()) Reveal();
+    });
+    pop.SetTarget(TimeTip);
+}
+
+void NPCRole::Reveal() {
+    Tweens::DelayedCall(0.5f, [] { EventCenter::Broadcast(GameEventType::PlayEffectScore); }).SetTarget(root);
+    if (shadow) Tweens::Fade(*shadow, 0.8f, 0.8f);
+    if (bodyGroup) Tweens::Fade(*bodyGroup, 1.0f, 0.8f).SetDelay(0.2f).SetEase(Ease::Linear);
+    Ref<GameObject> effect = AppearEffect;
+    Tweens::DelayedCall(0.2f, [effect] {
+        if (effect) effect->SetActive(true);
+        EventCenter::Broadcast(GameEventType::PKMask);
+    }).SetTarget(root);
+}
+
+}  // namespace mirel
