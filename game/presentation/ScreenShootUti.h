@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Routine.h"
+#include "game/app/MonoSingleton.h"
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace mirel {
+
+// Saves the screen to the picture folder's "screenshot" folder, registers it with the gallery
+// and, for sharing, hands it to the share sheet. The caller's before hides what must not be in
+// the picture; its after brings it back once the file is written.
+class ScreenShootUti : public MonoSingleton<ScreenShootUti> {
+public:
+    static constexpr int kSavedTipId = 10039;
+
+    void ScreenShoot(std::function<void()> before, std::function<void()> after);
+    void ShareScreenShoot(std::function<void()> before, std::function<void()> after);
+
+    // The folder pictures go to; created when missing.
+    static std::filesystem::path PictureFolder();
+    // The local time on a 24-hour clock, "yyyyMMddHHmmss.png", with "_1", "_2"... when a picture
+    // of that name is already there, so a later save never replaces an earlier one.
+    static std::filesystem::path FreePicturePath(const std::filesystem::path& folder, std::time_t when);
+
+    std::string lastPath;  // the last picture written, empty until one is
+    std::function<void()> beforeCapture, afterCapture;
+
+    const char* TypeName() const override { return "ScreenShootUti"; }
+
+private:
+    // One routine for both: a routine awaiting another is resumed past it before it ends.
+    Routine Save(bool share);
+    bool WritePicture();
+};
+
+}  // namespace mirel
