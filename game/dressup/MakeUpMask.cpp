@@ -19,9 +19,85 @@ MIREL_COMPONENT(MakeUpMask);
 
 namespace {
 
-// Pixels are handled as whole 32-bit words so the stamp loops compile to vector code.
+// Pixels are handled as whole 32-bit words: colour bits kept, the alpha byte replaced.
 constexpr int kAlphaShift = std::endian::native == std::endian::little ? 24 : 0;
 constexpr uint32_t kColourBits = ~(0xFFu << kAlphaShift);
+
+// Four pixels at a time in the compiler's portable vector type (SSE on the desktop, NEON on
+// phones), whatever the optimisation level; each run returns the bits that changed.
+using U32x4 = uint32_t __attribute__((vector_size(16)));
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+using U8x16 = uint8_t __attribute__((vector_size(16)));
+
+// Four source alphas as the alpha bytes of four pixel words: two interleaves with zero, which
+// every vector unit has as single instructions.
+U32x4 AlphaWords(const uint8_t* alpha) {
+    if constexpr (std::endian::native == std::endian::little) {
+        U8x16 bytes = {};
+        std::memcpy(&bytes, alpha, 4);
+        const U8x16 zero8 = {};
+        const U16x8 high = reinterpret_cast<U16x8>(
+            __builtin_shufflevector(zero8, bytes, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+        const U16x8 zero16 = {};
+        return reinterpret_cast<U32x4>(__builtin_shufflevector(zero16, high, 0, 8, 1, 9, 2, 10, 3, 11));
+    } else {
+        const U32x4 a = {alpha[0], alpha[1], alpha[2], alpha[3]};
+        return a << kAlphaShift;
+    }
+}
+
+uint32_t PaintRun(uint8_t* px, const uint8_t* alpha, int count) {
+    U32x4 changed4 = {0, 0, 0, 0};
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        U32x4 was;
+        std::memcpy(&was, px + k * 4, 16);
+        const U32x4 now = (was & kColourBits) | AlphaWords(alpha + k);
+        changed4 |= was ^ now;
+        std::memcpy(px + k * 4, &now, 16);
+    }
+    uint32_t changed = changed4[0] | changed4[1] | changed4[2] | changed4[3];
+    for (; k < count; ++k) {
+        uint32_t was;
+        std::memcpy(&was, px + k * 4, 4);
+        const uint32_t now = (was & kColourBits) | (static_cast<uint32_t>(alpha[k]) << kAlphaShift);
+        changed |= was ^ now;
+        std::memcpy(px + k * 4, &now, 4);
+    }
+    return changed;
+}
+
+uint32_t WipeRun(uint8_t* px, int count) {
+    U32x4 changed4 = {0, 0, 0, 0};
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        U32x4 was;
+        std::memcpy(&was, px + k * 4, 16);
+        const U32x4 now = was & kColourBits;
+        changed4 |= was ^ now;
+        std::memcpy(px + k * 4, &now, 16);
+    }
+    uint32_t changed = changed4[0] | changed4[1] | changed4[2] | changed4[3];
+    for (; k < count; ++k) {
+        uint32_t was;
+        std::memcpy(&was, px + k * 4, 4);
+        const uint32_t now = was & kColourBits;
+        changed |= was ^ now;
+        std::memcpy(px + k * 4, &now, 4);
+    }
+    return changed;
+}
+
+// std::floor and std::ceil cost a library call or a long sequence without SSE4; a stamp takes
+// two per row.
+int FloorToInt(float v) {
+    const int t = static_cast<int>(v);
+    return t - (v < static_cast<float>(t));
+}
+int CeilToInt(float v) {
+    const int t = static_cast<int>(v);
+    return t + (v > static_cast<float>(t));
+}
 
 }  // namespace
 
@@ -204,11 +280,13 @@ void MakeUpMask::OnDrag(Vector3 screenPoint) {
     const Vector2 p = screenPoint.xy();
     const float d = Vector2::Distance(lastPoint, p);
     if (hasLastPoint && d > minMove) {
-        Stamp(p);
+        // The picture does not move between the stamps of one step: one screen-to-local transform.
+        const Matrix2D toLocal = M_Img ? M_Img->transform()->localToWorldMatrix().Inverse() : Matrix2D{};
+        StampLocal(toLocal.Apply(p));
         const float steps = std::floor(d / radius);
         const int n = steps < 1 ? 1 : steps > 10 ? 10 : static_cast<int>(steps);
         const std::vector<Vector2> points = Beizier(controlPoint, lastPoint, p, n);
-        for (const Vector2& point : points) Stamp(point);
+        for (const Vector2& point : points) StampLocal(toLocal.Apply(point));
         lastPoint = p;
         controlPoint = points.back();
         return;
@@ -235,9 +313,13 @@ std::vector<Vector2> MakeUpMask::Beizier(Vector2 control, Vector2 start, Vector2
 }
 
 void MakeUpMask::Stamp(Vector2 screenPoint) {
-    if (!M_Img || texWidth <= 0 || texHeight <= 0) return;
+    if (!M_Img) return;
     // The screen is the world: the point goes straight into the picture's local space.
-    const Vector2 local = M_Img->transform()->InverseTransformPoint(screenPoint);
+    StampLocal(M_Img->transform()->InverseTransformPoint(screenPoint));
+}
+
+void MakeUpMask::StampLocal(Vector2 local) {
+    if (texWidth <= 0 || texHeight <= 0) return;
     const float x = local.x, y = local.y;
     const int hw = texWidth / 2, hh = texHeight / 2;
     if (!(x > static_cast<float>(-hw) && x < static_cast<float>(hw) && y > static_cast<float>(-hh) &&
@@ -256,49 +338,37 @@ void MakeUpMask::Stamp(Vector2 screenPoint) {
     const int jMin = std::max(cy - r, jTop - kept_.h + 1), jMax = std::min(cy + r - 1, jTop);
     if (iMin > iMax || jMin > jMax) return;
 
+    // First every row's run of columns, which the processor can overlap row with row: the ends
+    // come from the circle and are settled by the exact test, as rounding can move them a column.
+    runs_.resize(static_cast<size_t>(jMax - jMin + 1));
+    for (int j = jMin; j <= jMax; ++j) {
+        const float dy = static_cast<float>(j) - y;
+        const float dy2 = dy * dy;
+        auto inside = [x, dy2, rr](int i) {
+            const float dx = static_cast<float>(i) - x;
+            return dx * dx + dy2 <= rr;
+        };
+        const float half = std::sqrt(std::max(rr - dy2, 0.0f));
+        int lo = CeilToInt(x - half), hi = FloorToInt(x + half);
+        const bool outerLo = inside(lo - 1), innerLo = inside(lo);
+        lo += outerLo ? -1 : (innerLo ? 0 : 1);
+        const bool outerHi = inside(hi + 1), innerHi = inside(hi);
+        hi += outerHi ? 1 : (innerHi ? 0 : -1);
+        runs_[static_cast<size_t>(j - jMin)] = {std::max(lo, iMin), std::min(hi, iMax)};
+    }
+
     const bool on = aphValue > 0.5f;
     uint8_t* pixels = maskTexture->pixels().rgba.data();
     int dirtyX0 = kept_.w, dirtyX1 = -1, dirtyY0 = kept_.h, dirtyY1 = -1;
     for (int j = jMin; j <= jMax; ++j) {
-        const float dy = static_cast<float>(j) - y;
-        const float dy2 = dy * dy;
-        auto inside = [&](int i) {
-            const float dx = static_cast<float>(i) - x;
-            return dx * dx + dy2 <= rr;
-        };
-        // The disc's row is one run of columns: guess its ends, then settle them with the exact test.
-        const float half = std::sqrt(std::max(rr - dy2, 0.0f));
-        int lo = std::max(iMin, static_cast<int>(std::floor(x - half)));
-        int hi = std::min(iMax, static_cast<int>(std::ceil(x + half)));
-        while (lo <= hi && !inside(lo)) ++lo;
-        while (hi >= lo && !inside(hi)) --hi;
+        const auto [lo, hi] = runs_[static_cast<size_t>(j - jMin)];
         if (lo > hi) continue;
-        while (lo > iMin && inside(lo - 1)) --lo;
-        while (hi < iMax && inside(hi + 1)) ++hi;
-
         const int row = jTop - j;
         const int col0 = lo + hw - kept_.x, count = hi - lo + 1;
-        uint8_t* px = pixels + (static_cast<size_t>(row) * kept_.w + col0) * 4;
-        const uint8_t* alpha = sourceAlpha_.data() + static_cast<size_t>(row) * kept_.w + col0;
-        uint32_t changed = 0;
+        const size_t at = static_cast<size_t>(row) * kept_.w + col0;
         // A pixel's alpha becomes exactly the written mask value: its source alpha, or clear.
-        if (on) {
-            for (int k = 0; k < count; ++k) {
-                uint32_t was, now;
-                std::memcpy(&was, px + k * 4, 4);
-                now = (was & kColourBits) | (static_cast<uint32_t>(alpha[k]) << kAlphaShift);
-                changed |= was ^ now;
-                std::memcpy(px + k * 4, &now, 4);
-            }
-        } else {
-            for (int k = 0; k < count; ++k) {
-                uint32_t was, now;
-                std::memcpy(&was, px + k * 4, 4);
-                now = was & kColourBits;
-                changed |= was ^ now;
-                std::memcpy(px + k * 4, &now, 4);
-            }
-        }
+        const uint32_t changed =
+            on ? PaintRun(pixels + at * 4, sourceAlpha_.data() + at, count) : WipeRun(pixels + at * 4, count);
         if (!changed) continue;
         dirtyX0 = std::min(dirtyX0, col0);
         dirtyX1 = std::max(dirtyX1, col0 + count - 1);

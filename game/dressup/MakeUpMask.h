@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace mirel {
@@ -82,10 +83,12 @@ private:
     bool ReadSource(std::vector<uint8_t>& rgba, int& width, int& height, std::string& name);
     void Show(std::vector<uint8_t> rgba, int width, const std::string& name);
     void Release();
+    void StampLocal(Vector2 local);
 
     IntRect kept_;                     // in texture pixels, top row first
     std::vector<uint8_t> sourceAlpha_; // the source alpha of the kept area, row by row
     std::shared_ptr<Sprite> shown_;    // the sprite of maskTexture that M_Img draws
+    std::vector<std::pair<int, int>> runs_;  // a stamp's columns per row, kept to spare allocations
 };
 
 }  // namespace mirel
