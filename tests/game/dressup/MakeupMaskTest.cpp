@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "game/app/GameManager.h"
@@ -270,6 +271,48 @@ TEST_F(MakeupToolTest, ATakenToolFollowsTheFingerEvenWhileItWasStillGoingHome) {
     Seconds(0.3f);
     const Vector2 expected = PointerFor({100, 0}) + Vector2{0, -50};
     EXPECT_EQ(tool->transform()->position().xy(), expected);
+    Release();
+}
+
+TEST_F(MakeupToolTest, AStrokeUploadsEachLayerOnceAFrameAndOnlyWhatChanged) {
+    FrameLoopOptions o;
+    o.headless = true;
+    o.width = 1080;
+    o.height = 1920;
+    FrameLoop screen(o);
+    std::string error;
+    if (!screen.Open(error)) GTEST_SKIP() << "no headless renderer: " << error;
+    DrawList list;
+    auto draw = [&] {
+        UISystem::Get().BuildDrawList(list);
+        screen.backend()->Draw(list);
+    };
+    Grab({-250, 0});
+    draw();  // each layer's first upload is its whole texture, once
+    const size_t whole = static_cast<size_t>(newest->keptArea().w) * newest->keptArea().h;
+    for (int x = -200; x <= 250; x += 75) {
+        MoveTo(PointerFor({static_cast<float>(x), 0}));
+        struct Seen {
+            Texture& texture;
+            IntRect dirty;
+            int uploads;
+            size_t pixels;
+        };
+        std::vector<Seen> seen;
+        for (MakeUpMask* layer : {older, newest}) {
+            Texture& t = *layer->maskTexture;
+            seen.push_back({t, t.dirty(), t.uploadCount(), t.uploadedPixels()});
+        }
+        draw();
+        for (const Seen& s : seen) {
+            SCOPED_TRACE(x);
+            const size_t area = static_cast<size_t>(s.dirty.w) * s.dirty.h;
+            EXPECT_GT(area, 0u);
+            EXPECT_LT(area, whole / 4);
+            EXPECT_EQ(s.texture.uploadCount(), s.uploads + 1);
+            EXPECT_EQ(s.texture.uploadedPixels() - s.pixels, area);
+        }
+    }
     Release();
 }
 
