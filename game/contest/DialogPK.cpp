@@ -77,10 +77,13 @@ GameObject* DialogPK::Chat(const DialogData& comment, const std::shared_ptr<Temp
         if (GameObject* effects = bubble->Find("Content/Head/Effect")) AddEffect(effects, comment.emoji_effect);
 
     maxTextWidth = static_cast<float>(Random::Range(kMinWrapWidth, kMaxWrapWidth + 1));
-    if (text && textLayout && text->preferredWidth() > maxTextWidth) {
+    const bool wraps = text && textLayout && text->preferredWidth() > maxTextWidth;
+    if (wraps) {
         textLayout->setEnabled(true);
         textLayout->preferredWidth = maxTextWidth;
     }
+    // A text given exactly its own width may still break when drawn at another scale.
+    if (text) text->setWrap(wraps);
     bubble->transform().setAnchoredPosition({kBubbleX, nextItemY - itemSpacing});
 
     float h = 0;

@@ -99,6 +99,7 @@ TEST_F(FeedTest, LongCommentsWrapAtADrawnWidthShortOnesHugTheirText) {
         Text* text = Utility::GetComponent<Text>(b, "Content/Text");
         auto* layout = Utility::GetComponent<LayoutElement>(b, "Content/Text");
         EXPECT_TRUE(layout->enabled());
+        EXPECT_TRUE(text->wrap());
         const float w = text->transform()->rect().width;
         EXPECT_EQ(w, dialog->maxTextWidth);
         EXPECT_GE(w, 500);
@@ -112,6 +113,7 @@ TEST_F(FeedTest, LongCommentsWrapAtADrawnWidthShortOnesHugTheirText) {
     GameObject* b = dialog->Chat(Comment("So chic"), emoji);
     Text* text = Utility::GetComponent<Text>(b, "Content/Text");
     EXPECT_FALSE(Utility::GetComponent<LayoutElement>(b, "Content/Text")->enabled());
+    EXPECT_FALSE(text->wrap());
     EXPECT_FLOAT_EQ(text->transform()->rect().width, text->preferredWidth());
     EXPECT_LT(text->transform()->rect().height, 2 * text->fontSize());
     // The body is no wider than its head needs: the text is short.
@@ -143,8 +145,7 @@ TEST_P(LoopTest, TheLoopNeverReachesTheLastThreeComments) {
         if (static_cast<int>(kept.size()) < rows) kept.emplace_back(id, row);
     Data()->dic_DialogData.Clear();
     for (auto& [id, row] : kept) Data()->dic_DialogData.Add(id, row);
-    DressPanel* panel = OpenDressPanel(103);
-    ContestStage stage(*panel);
+    ContestStage& stage = *OpenDressPanel(103)->contest;
     stage.StartComments();
     EXPECT_EQ(stage.dialogContent->gameObject()->childCount(), 11);  // the first ten at once, then one
     std::vector<int> posted{stage.index};
@@ -164,8 +165,7 @@ TEST_P(LoopTest, TheLoopNeverReachesTheLastThreeComments) {
 INSTANTIATE_TEST_SUITE_P(Rows, LoopTest, ::testing::Values(13, 14, 20));
 
 TEST_F(ContestTest, TheFeedKeepsPostingAndScrollingUntilStopped) {
-    DressPanel* panel = OpenDressPanel(103);
-    ContestStage stage(*panel);
+    ContestStage& stage = *OpenDressPanel(103)->contest;
     stage.StartComments();
     GameObject* content = stage.dialogContent->gameObject();
     const int first = content->childCount();

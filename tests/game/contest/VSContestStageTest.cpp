@@ -8,7 +8,6 @@
 #include "game/framework/EventTypes.h"
 #include "tests/game/contest/ContestFixture.h"
 
-#include <memory>
 #include <string>
 
 namespace mirel {
@@ -20,12 +19,7 @@ class StageTest : public ContestTest {
 protected:
     ContestStage& Stage(int theme = 103) {
         panel = OpenDressPanel(theme);
-        stage = std::make_unique<ContestStage>(*panel);
-        return *stage;
-    }
-    void TearDown() override {
-        stage.reset();
-        ContestTest::TearDown();
+        return *panel->contest;
     }
     int Opponents() const {
         int n = 0;
@@ -34,7 +28,6 @@ protected:
         return n;
     }
     DressPanel* panel = nullptr;
-    std::unique_ptr<ContestStage> stage;
 };
 
 TEST_F(StageTest, SubmitStepsThePlayerAsideAndBringsTheOpponentAndTheFeedOnce) {
