@@ -155,6 +155,9 @@ void DressPanel::Inited() {
     InitButtonOnClick();
     FitBackground();
     BuildDressUp();
+    // The contest stage: its parts join the panel now; the submit button starts it.
+    contest = std::make_unique<ContestStage>(*this);
+    OnClickEventForButton(SubmitLookButton, [this] { contest->Submit(); });
     GuideCtr::Instance()->Guide_DressFirstItemButton();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/contest/ContestStage.h"
 #include "game/data/BigEquipType.h"
 #include "game/framework/PanelBase.h"
 
@@ -90,6 +91,9 @@ public:
     std::vector<int> BigType;
     std::vector<BigEquipType> DressBigType, MakeBigType;
     RectTransform* PlayerRect = nullptr;
+
+    // The contest that the submit button starts on this panel.
+    std::unique_ptr<ContestStage> contest;
 
     void OnInit() override;
     void Inited() override;
