@@ -184,6 +184,14 @@ TEST_F(DressTest, TheLeaveDialogKeepsTheOutfitAndTheModeWhenClosed) {
     EXPECT_FALSE(panel->ExitPanel_CG->blocksRaycasts());
     EXPECT_EQ(Worn(BigEquipType::Dress), 1001);
     EXPECT_EQ(GM()->currentMenuContent, MenuContent::DressUp);
+
+    TapPath("UI/Left/BackButton");
+    Seconds(0.5f);
+    TapPath("UI/ExitMaskPanel/ExitPanel/OKButton");
+    Seconds(0.5f);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_NE(PanelController::Instance()->Get("HomePanel"), nullptr);
+    EXPECT_TRUE(GM()->ThumbItemDic.empty());
 }
 
 TEST_F(DressTest, ALanguageChangeRewritesThePanelTexts) {
