@@ -1,0 +1,55 @@
+#pragma once
+#include "game/contest/TrophyResult.h"
+#include "game/framework/PanelBase.h"
+
+#include <memory>
+
+namespace mirel {
+
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+
+// The result screen after the verdict: won or lost banner, the trophies added, a bar toward the
+// next country and a bubble with a reward that was reached. It has no buttons and closes by
+// itself after 7 s, when the dress panel shows its screenshot, share and home buttons.
+class GameOverPanel : public PanelBase {
+public:
+    static constexpr const char* kPanelName = "GameOverPanel";
+    static constexpr float kSelfCloseSeconds = 7;
+
+    GameObject* wonPanel = nullptr;
+    GameObject* failPanel = nullptr;
+    RectTransform* slider = nullptr;
+    RectTransform* sliderFront = nullptr;
+    Text* progressText = nullptr;
+    RectTransform* rewardTip = nullptr;
+    Image* rewardTipImage = nullptr;
+    float oriFrontX = -531;  // fill x at fraction 0; x 0 is full
+    float tipBaseX = -266;   // tip x at fraction 0
+    float tipTravel = 532;   // tip x grows by this from fraction 0 to 1
+    int goal = 0;
+    bool rewardReached = false;
+    std::shared_ptr<TrophyRoad> tipRow;
+    TrophySettlement settlement;  // this contest's trophies
+
+    void OnInit() override;
+    void Inited() override;
+    void OnShow(const PanelPara& para) override;
+    void ShowWon();
+    void ShowLost();
+    void ProgressRoutine(float fraction);
+    const char* TypeName() const override { return "GameOverPanel"; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ShowResult(bool won);
+    void PlaceFill(float fraction);
+    void RefreshText() {}
+    bool listening_ = false;
+};
+
+}  // namespace mirel
