@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace mirel {
 
 void ContestScoring::DecideOutcome(const IntTable<WinLoseCount>& outcomes, int playCount, bool& playerWon) {
@@ -62,6 +64,13 @@ float ContestScoring::ComputeNpcScore(float playerTotalScore, bool playerWon) {
     const float score = playerWon ? playerTotalScore - static_cast<float>(k) : playerTotalScore + static_cast<float>(k);
     Log::Info(fmt::format("npcTotalScore {}", score));
     return score;
+}
+
+std::string ContestScoring::StringFormat(float value) {
+    const long long whole = std::llround(value);
+    std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return whole < 0 ? "-" + digits : digits;
 }
 
 std::vector<float> ContestScoring::HeartValues(float total, const std::vector<int>& beishu, size_t points) {

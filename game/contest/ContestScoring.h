@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace mirel {
@@ -57,6 +58,9 @@ public:
                                      int guideScore, bool playerWon);
     // The same on GameManager's worn outfit and outcome, the category tables and the guide.
     static ContestScores PlayerScore();
+
+    // A score label: whole points with grouped digits ("1,235").
+    static std::string StringFormat(float value);
 
     // The value of each heart of a side with `points` heart points: total / (2 × points) × multiplier.
     static std::vector<float> HeartValues(float total, const std::vector<int>& beishu, size_t points);

@@ -139,5 +139,16 @@ TEST_F(ScoringScoreTest, SixHeartsASideAddUpToItsScore) {
     EXPECT_FLOAT_EQ(s.playerHearts[0], 21.0f / 12 * 3);
 }
 
+TEST(ScoringLabel, WholePointsWithGroupedDigits) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (Case c : {Case{0, "0"}, Case{82, "82"}, Case{999.4f, "999"}, Case{1234.5f, "1,235"}, Case{1234567, "1,234,567"},
+                   Case{-1500, "-1,500"}}) {
+        EXPECT_EQ(ContestScoring::StringFormat(c.value), c.text) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace mirel
