@@ -103,8 +103,6 @@ void ScrollView::SelectCell(int index) {
     if (index < 0 || index == Context.SelectedIndex) index = n - 1;
     if (index != Context.SelectedIndex) {
         Context.SelectedIndex = index;
-        for (auto& cell : cells_)
-            if (cell) cell->Index = -1;
         Place(scroller->position());
         if (onSelectionChanged) onSelectionChanged(index);
     }
