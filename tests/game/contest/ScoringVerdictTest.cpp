@@ -69,5 +69,11 @@ TEST_F(ScoringVerdictTest, ALossSendsThePlayerAsideAndShrinksHer) {
     EXPECT_FLOAT_EQ(nodes.playerModel->transform().localScale().x, 0.7f);
 }
 
+TEST_F(ScoringVerdictTest, HomeOpensTheHomeScreen) {
+    ContestVerdict::OnHome();
+    Frames(2);
+    EXPECT_NE(PanelController::Instance()->Get("HomePanel"), nullptr);
+}
+
 }  // namespace
 }  // namespace mirel
