@@ -71,7 +71,8 @@ protected:
         std::string error;
         ASSERT_TRUE(loop->Open(error)) << error;
         driver = std::make_unique<TestDriver>(*loop);
-        Application::SetHeadless(true);
+        wasHeadless = Application::isHeadless();
+        Application::SetHeadless(true);  // the share sheet launches nothing
         Application::SetDataPath(Scratch());
         UISystem::Get().CreateCanvasRoot(0);
         PanelController::Instance()->Init();
@@ -80,9 +81,11 @@ protected:
     }
     void TearDown() override {
         Application::SetDataPath({});
+        Application::SetHeadless(wasHeadless);
         GameTest::TearDown();
     }
     fs::path folder;
+    bool wasHeadless = false;
 };
 
 TEST_F(ScreenShootUtiTest, TwoSavesInOneSecondKeepTwoPicturesEachAnnouncedWithTheTip) {
