@@ -39,6 +39,7 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_typ
 void RoutineAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
     RoutineEntry* entry = h.promise().entry;
     if (!entry) return;  // not started on a host: it will never be resumed
+    entry->current = h;
     entry->wait = std::move(wait);
     entry->wait.frame = Time::frameCount();
 }

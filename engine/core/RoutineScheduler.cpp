@@ -27,7 +27,10 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
 void RoutineScheduler::Resume(RoutineEntry& e) {
     e.wait = {};
     ++depth_;
-    e.root.resume();  // continues the innermost child through the awaited chain
+    // The innermost waiting routine goes on; when it ends it hands over to its caller.
+    std::coroutine_handle<> next = e.current ? e.current : std::coroutine_handle<>(e.root);
+    e.current = {};
+    next.resume();
     --depth_;
     if (e.root.done()) e.finished = true;
 }

@@ -37,9 +37,31 @@ TEST_F(SceneTest, RoutineRunsAtOnceThenFollowsFramesAndChildren) {
     host->StartCoroutine(Parent(t));
     EXPECT_EQ(t.steps, (std::vector<std::string>{"start", "child start"}));
     Scene::Active().Update(1 / 60.f);
-    EXPECT_EQ(t.steps.back(), "after child");
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"start", "child start", "child end", "after child"}))
+        << "the caller waits for the whole child";
     Scene::Active().EndFrame();
     EXPECT_EQ(t.steps.back(), "end of frame");
+    EXPECT_EQ(Scene::Active().routines().RunningCount(), 0u);
+}
+
+Routine SlowChild(Trace& t) {
+    co_await Wait(0.5f);
+    co_await NextFrame();
+    t.steps.push_back("slow child done");
+}
+
+Routine AwaitsSlowChild(Trace& t) {
+    co_await SlowChild(t);
+    t.steps.push_back("caller goes on");
+}
+
+TEST_F(SceneTest, ACallerWaitsUntilItsChildHasEnded) {
+    Trace t;
+    GameObject::Create("H")->AddComponent<Host>()->StartCoroutine(AwaitsSlowChild(t));
+    Frames(30);
+    EXPECT_TRUE(t.steps.empty());
+    Frames(2);
+    EXPECT_EQ(t.steps, (std::vector<std::string>{"slow child done", "caller goes on"}));
     EXPECT_EQ(Scene::Active().routines().RunningCount(), 0u);
 }
 

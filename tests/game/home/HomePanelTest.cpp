@@ -102,10 +102,10 @@ TEST_F(HomePanelTest, AScreenThatDoesNotOpenLeavesTheHomeScreenUsable) {
     ASSERT_FALSE(home->_Component->hideObj.empty());
     LogCapture log;
     ASSERT_TRUE(Tap("CanvasRoot/Canvas/HomePanel(Clone)/LeftContent/RewardRoadButton"));
-    ASSERT_TRUE(Tap("CanvasRoot/Canvas/HomePanel(Clone)/StartButton"));
+    ASSERT_TRUE(Tap("CanvasRoot/Canvas/HomePanel(Clone)/SetButton"));
     Seconds(0.3f);
     EXPECT_TRUE(log.Contains("'RewardRoadPanel'", LogLevel::Error));
-    EXPECT_TRUE(log.Contains("'MatchPanel'", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("'SettingPanel'", LogLevel::Error));
     for (GameObject* o : home->_Component->hideObj) EXPECT_TRUE(o->activeSelf()) << o->name();
     EXPECT_TRUE(home->StartButton->interactable());
 }
