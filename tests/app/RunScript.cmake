@@ -1,6 +1,9 @@
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
-execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORKDIR} --seed 1 --script ${SCRIPT}
+# EXTRA: more flags for the game, separated by spaces (e.g. "--start-contest 0:103").
+separate_arguments(extra UNIX_COMMAND "${EXTRA}")
+execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORKDIR} --seed 1 ${extra} --script ${SCRIPT}
+                WORKING_DIRECTORY ${WORKDIR}
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc STREQUAL "${EXPECTED}")
   message(FATAL_ERROR "exit code ${rc}, expected ${EXPECTED}\n${err}")
