@@ -111,19 +111,19 @@ ContentTable ContentTable::Parse(std::string_view text, const TableSchema& schem
         else if (keyIt != value.end() && keyIt->is_number()) row.key = schema.keyField + " " + keyIt->dump();
 
         bool ok = true;
-        for (const auto& spec : schema.fields) {
-            const auto it = value.find(spec.name);
+        for (const auto& column : schema.fields) {
+            const auto it = value.find(column.name);
             if (it == value.end()) {
-                report(lineNo, row.key, spec.name, "missing field");
+                report(lineNo, row.key, column.name, "missing field");
                 ok = false;
-            } else if (!Matches(*it, spec.kind)) {
-                report(lineNo, row.key, spec.name, std::string("must be ") + KindName(spec.kind) + ", not " + it->dump());
+            } else if (!Matches(*it, column.kind)) {
+                report(lineNo, row.key, column.name, std::string("must be ") + KindName(column.kind) + ", not " + it->dump());
                 ok = false;
             }
         }
         for (const auto& [name, unused] : value.items()) {
             bool known = false;
-            for (const auto& spec : schema.fields) known = known || spec.name == name;
+            for (const auto& column : schema.fields) known = known || column.name == name;
             if (!known) {
                 report(lineNo, row.key, name, "unknown field (a misspelt name leaves the real field at its default)");
                 ok = false;

@@ -85,50 +85,50 @@ ArtManifest ArtManifest::Load(const std::filesystem::path& manifestPath) {
         if (entry.contains("name") && entry["name"].is_string())
             where += " (\"" + entry["name"].get<std::string>() + "\")";
 
-        PictureSpec spec;
-        spec.name = String(entry, where, "name", true);
-        if (!IsSafeName(spec.name)) Fail(where, "name", "only letters, digits, '_', '-' and '.' are allowed");
-        spec.group = String(entry, where, "group", false);
+        PictureSpec picture;
+        picture.name = String(entry, where, "name", true);
+        if (!IsSafeName(picture.name)) Fail(where, "name", "only letters, digits, '_', '-' and '.' are allowed");
+        picture.group = String(entry, where, "group", false);
         bool item = entry.value("item", false);
-        if (item == !spec.group.empty()) Fail(where, "group", "give exactly one of \"group\" or \"item\": true");
-        if (!spec.group.empty() && !IsSafeName(spec.group))
+        if (item == !picture.group.empty()) Fail(where, "group", "give exactly one of \"group\" or \"item\": true");
+        if (!picture.group.empty() && !IsSafeName(picture.group))
             Fail(where, "group", "only letters, digits, '_', '-' and '.' are allowed");
-        spec.source = Source(String(entry, where, "source", true), where, "source", root);
+        picture.source = Source(String(entry, where, "source", true), where, "source", root);
 
         auto size = entry.find("size");
         if (size == entry.end() || !size->is_array() || size->size() != 2 || !(*size)[0].is_number_integer() ||
             !(*size)[1].is_number_integer())
             Fail(where, "size", "must be [width, height] in whole pixels");
-        spec.width = (*size)[0].get<int>();
-        spec.height = (*size)[1].get<int>();
-        if (spec.width < 1 || spec.height < 1 || spec.width > 8192 || spec.height > 8192)
+        picture.width = (*size)[0].get<int>();
+        picture.height = (*size)[1].get<int>();
+        if (picture.width < 1 || picture.height < 1 || picture.width > 8192 || picture.height > 8192)
             Fail(where, "size", "each side must be 1 to 8192 pixels");
 
         if (auto under = entry.find("under"); under != entry.end()) {
             if (!under->is_array()) Fail(where, "under", "must be a list of SVG paths");
             for (const auto& path : *under) {
                 if (!path.is_string()) Fail(where, "under", "must be a list of SVG paths");
-                spec.under.push_back(Source(path.get<std::string>(), where, "under", root));
+                picture.under.push_back(Source(path.get<std::string>(), where, "under", root));
             }
         }
         std::string card = String(entry, where, "card", false);
-        if (!card.empty()) spec.card = Source(card, where, "card", root);
+        if (!card.empty()) picture.card = Source(card, where, "card", root);
         std::string fit = String(entry, where, "fit", false);
         if (!fit.empty() && fit != "content" && fit != "viewBox") Fail(where, "fit", "must be \"content\" or \"viewBox\"");
-        spec.fitContent = fit == "content";
+        picture.fitContent = fit == "content";
         if (auto pad = entry.find("pad"); pad != entry.end()) {
             if (!pad->is_number() || pad->get<double>() < 0.0 || pad->get<double>() >= 0.5)
                 Fail(where, "pad", "must be a number from 0 to below 0.5");
-            spec.pad = pad->get<double>();
+            picture.pad = pad->get<double>();
         }
-        spec.json = entry.dump();
+        picture.json = entry.dump();
 
         // A wardrobe picture owns its whole bundle file, so two names that differ only in case collide.
-        auto key = std::make_pair(spec.BundlePath(), spec.group.empty() ? std::string() : spec.EntryName());
+        auto key = std::make_pair(picture.BundlePath(), picture.group.empty() ? std::string() : picture.EntryName());
         if (auto [it, fresh] = seen.emplace(key, i); !fresh)
-            Fail(where, "name", key.first + " already receives \"" + spec.EntryName() + "\" from picture " +
+            Fail(where, "name", key.first + " already receives \"" + picture.EntryName() + "\" from picture " +
                                   std::to_string(it->second));
-        manifest.pictures_.push_back(std::move(spec));
+        manifest.pictures_.push_back(std::move(picture));
     }
     return manifest;
 }

@@ -34,32 +34,32 @@ uint64_t BakeCache::FileHash(const std::filesystem::path& path) {
     return fileHashes_[path] = hash.Value();
 }
 
-uint64_t BakeCache::KeyOf(const PictureSpec& spec) {
+uint64_t BakeCache::KeyOf(const PictureSpec& picture) {
     Fnv1a hash;
     hash.Add(kPainterVersion);
-    hash.Add(spec.json);
-    for (const auto& file : spec.Files()) hash.Add(Hex(FileHash(file)));
+    hash.Add(picture.json);
+    for (const auto& file : picture.Files()) hash.Add(Hex(FileHash(file)));
     return hash.Value();
 }
 
-std::filesystem::path BakeCache::PngPath(const PictureSpec& spec) const {
-    std::string folder = spec.BundlePath();
+std::filesystem::path BakeCache::PngPath(const PictureSpec& picture) const {
+    std::string folder = picture.BundlePath();
     for (char& c : folder)
         if (c == '/') c = '_';
-    return directory_ / "pictures" / folder / spec.EntryName();
+    return directory_ / "pictures" / folder / picture.EntryName();
 }
 
-bool BakeCache::HasPng(const PictureSpec& spec, uint64_t key) const {
-    const auto png = PngPath(spec);
+bool BakeCache::HasPng(const PictureSpec& picture, uint64_t key) const {
+    const auto png = PngPath(picture);
     std::ifstream keyFile(png.string() + ".key");
     std::string stored;
     return (keyFile >> stored) && stored == Hex(key) && std::filesystem::is_regular_file(png);
 }
 
-std::string BakeCache::LoadPng(const PictureSpec& spec) const { return ReadFile(PngPath(spec)); }
+std::string BakeCache::LoadPng(const PictureSpec& picture) const { return ReadFile(PngPath(picture)); }
 
-void BakeCache::StorePng(const PictureSpec& spec, uint64_t key, const std::string& png) const {
-    const auto path = PngPath(spec);
+void BakeCache::StorePng(const PictureSpec& picture, uint64_t key, const std::string& png) const {
+    const auto path = PngPath(picture);
     WriteFileAtomic(path, png);
     WriteFileAtomic(path.string() + ".key", Hex(key) + "\n");
 }

@@ -15,12 +15,12 @@ public:
     explicit BakeCache(std::filesystem::path directory);
 
     // The picture's manifest entry, the baker's drawing version and the bytes of every file it draws.
-    uint64_t KeyOf(const PictureSpec& spec);
+    uint64_t KeyOf(const PictureSpec& picture);
 
     // True when the cached PNG was drawn from exactly this key.
-    bool HasPng(const PictureSpec& spec, uint64_t key) const;
-    std::string LoadPng(const PictureSpec& spec) const;
-    void StorePng(const PictureSpec& spec, uint64_t key, const std::string& png) const;
+    bool HasPng(const PictureSpec& picture, uint64_t key) const;
+    std::string LoadPng(const PictureSpec& picture) const;
+    void StorePng(const PictureSpec& picture, uint64_t key, const std::string& png) const;
 
     // Bundles written by earlier bakes, with the key of their contents.
     const std::map<std::string, uint64_t>& Bundles() const { return bundles_; }
@@ -29,7 +29,7 @@ public:
     void SaveBundles() const;
 
 private:
-    std::filesystem::path PngPath(const PictureSpec& spec) const;
+    std::filesystem::path PngPath(const PictureSpec& picture) const;
     uint64_t FileHash(const std::filesystem::path& path);
 
     std::filesystem::path directory_;

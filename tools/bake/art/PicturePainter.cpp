@@ -39,31 +39,31 @@ struct ContextDeleter {
 
 }  // namespace
 
-std::string PicturePainter::RenderPng(const PictureSpec& spec) {
+std::string PicturePainter::RenderPng(const PictureSpec& picture) {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height));
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-    const double w = spec.width, h = spec.height;
+    const double w = picture.width, h = picture.height;
 
-    if (!spec.card.empty()) {
-        SvgDocument card(spec.card);
+    if (!picture.card.empty()) {
+        SvgDocument card(picture.card);
         card.Render(cr.get(), card.ViewBox(), w, h);
     }
-    SvgDocument source(spec.source);
+    SvgDocument source(picture.source);
     ViewRect view = source.ViewBox();
-    if (spec.fitContent) {
+    if (picture.fitContent) {
         ViewRect box = source.ContentBox();
-        if (!box.Empty()) view = FitView(box, spec.pad, w, h);
-    } else if (spec.pad > 0) {
-        view = FitView(view, spec.pad, w, h);
+        if (!box.Empty()) view = FitView(box, picture.pad, w, h);
+    } else if (picture.pad > 0) {
+        view = FitView(view, picture.pad, w, h);
     }
-    for (const auto& path : spec.under) SvgDocument(path).Render(cr.get(), view, w, h);
+    for (const auto& path : picture.under) SvgDocument(path).Render(cr.get(), view, w, h);
     source.Render(cr.get(), view, w, h);
 
     cairo_surface_flush(surface.get());
     std::string png;
     if (cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &png) != CAIRO_STATUS_SUCCESS)
-        throw BakeError(spec.name + ": PNG encoding failed");
+        throw BakeError(picture.name + ": PNG encoding failed");
     return png;
 }
 

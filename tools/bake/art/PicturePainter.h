@@ -9,7 +9,7 @@ namespace mirel::bake {
 // all in one view so that they stay aligned.
 class PicturePainter {
 public:
-    static std::string RenderPng(const PictureSpec& spec);  // throws BakeError
+    static std::string RenderPng(const PictureSpec& picture);  // throws BakeError
 };
 
 }  // namespace mirel::bake

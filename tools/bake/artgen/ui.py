@@ -131,12 +131,12 @@ LETTERS = {
 def word(doc, text, x, y, gap, fill, outline=INK, sizes=(30, 21, 13)):
     paths, dots = [], []
     for ch in text:
-        spec = LETTERS[ch]
-        for d in spec[0]:
+        shape = LETTERS[ch]
+        for d in shape[0]:
             paths.append('<path d="%s" transform="translate(%s %s)"' % (d, fmt(x), fmt(y)))
-        for dx, dy in (spec[2] if len(spec) > 2 else []):
+        for dx, dy in (shape[2] if len(shape) > 2 else []):
             dots.append((x + dx, y + dy))
-        x += spec[1] + gap
+        x += shape[1] + gap
     w_out, w_white, w_fill = sizes
     for width, colour in ((w_out, outline), (w_white, "#ffffff"), (w_fill, fill)):
         for p in paths:

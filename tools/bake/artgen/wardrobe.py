@@ -38,20 +38,20 @@ def canvas_of(item_id):
 
 def build(reg, card):
     for item_id in sorted(ITEMS):
-        spec = ITEMS[item_id]
+        entry = ITEMS[item_id]
         path = PATHS[category_of(item_id)]
         vb, size = canvas_of(item_id)
         doc = svg.Doc(vb, size)
-        spec["fn"](doc)
+        entry["fn"](doc)
         src = reg.svg("items/%s/%d.svg" % (path, item_id), doc)
         reg.picture(item_id, src, size)
         icon_src = src
-        if spec["icon"]:
-            idoc = spec["icon"]()
+        if entry["icon"]:
+            idoc = entry["icon"]()
             icon_src = reg.svg("items/%s/%d_icon.svg" % (path, item_id), idoc)
-        extra = {"card": card, "fit": "content", "pad": spec["pad"]}
-        if spec["under"]:
-            extra["under"] = spec["under"]
+        extra = {"card": card, "fit": "content", "pad": entry["pad"]}
+        if entry["under"]:
+            extra["under"] = entry["under"]
         reg.picture(item_id, icon_src, ICON_SIZE, group=path, **extra)
 
 
