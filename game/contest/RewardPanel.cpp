@@ -42,20 +42,11 @@ void RewardPanel::StopListening() {
 void RewardPanel::Inited() {
     body = panelTransform->Find("Content");
     rewardContent = panelTransform->Find("Content/RewardContent");
-    auto button = [&](const char* path) {
-        GameObject* n = panelTransform->Find(path);
-        return n ? n->GetComponent<Button>() : nullptr;
-    };
-    auto text = [&](const char* path) {
-        GameObject* n = panelTransform->Find(path);
-        return n ? n->GetComponent<Text>() : nullptr;
-    };
-    closeButton = button("Content/CloseButton");
-    OKButton = button("OKButton");
-    TitleTxt = text("TitleTxt");
-    rewardTitle = text("RewardTitle");
-    if (GameObject* ok = panelTransform->Find("OKButton/Text"))
-        if (Text* okText = ok->GetComponent<Text>()) okText->setText(LanguageManager::Instance()->GetText(10048));
+    closeButton = FindInPanel<Button>("Content/CloseButton");
+    OKButton = FindInPanel<Button>("OKButton");
+    TitleTxt = FindInPanel<Text>("TitleTxt");
+    rewardTitle = FindInPanel<Text>("RewardTitle");
+    if (Text* okText = FindInPanel<Text>("OKButton/Text")) okText->setText(LanguageManager::Instance()->GetText(10048));
     OnClickEventForButton(closeButton, [this] { OnClose(); });
     OnClickEventForButton(OKButton, [this] { OnClose(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/framework/PanelTypes.h"
 
@@ -47,6 +48,14 @@ public:
     void DestroyThisPanelObj();
     void Show();
     void Hide();
+
+protected:
+    // A component on a node of the panel's copy, by path; null when either is missing.
+    template <typename T>
+    T* FindInPanel(const char* path) const {
+        GameObject* n = panelTransform ? panelTransform->Find(path) : nullptr;
+        return n ? n->template GetComponent<T>() : nullptr;
+    }
 
 private:
     friend class PanelController;

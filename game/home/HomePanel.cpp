@@ -49,17 +49,13 @@ void HomePanel::StopListening() {
 }
 
 void HomePanel::Inited() {
-    auto button = [&](const char* path) {
-        GameObject* n = panelTransform->Find(path);
-        return n ? n->GetComponent<Button>() : nullptr;
-    };
-    StartButton = button("StartButton");
+    StartButton = FindInPanel<Button>("StartButton");
     GameObject* startText = panelTransform->Find("StartButton/Text");
     startButtonText = startText ? startText->GetComponent<Text>() : nullptr;
-    headButton = button("LeftContent/HeadButton");
+    headButton = FindInPanel<Button>("LeftContent/HeadButton");
     GameObject* head = panelTransform->Find("LeftContent/HeadButton/HeadItemImg");
     HeadItemImg = head ? head->GetComponent<Image>() : nullptr;
-    rewardRoadButton = button("LeftContent/RewardRoadButton");
+    rewardRoadButton = FindInPanel<Button>("LeftContent/RewardRoadButton");
     _Component = panelTransform->GetComponentInChildren<HomeComponent>(true);
 
     ShowCurrentHead();

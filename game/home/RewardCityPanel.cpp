@@ -31,19 +31,11 @@ void RewardCityPanel::OnInit() {
 void RewardCityPanel::Inited() {
     body = panelTransform->Find("Content");
     rewardContent = panelTransform->Find("Content/RewardContent");
-    auto button = [&](const char* path) {
-        GameObject* n = panelTransform->Find(path);
-        return n ? n->GetComponent<Button>() : nullptr;
-    };
-    auto text = [&](const char* path) {
-        GameObject* n = panelTransform->Find(path);
-        return n ? n->GetComponent<Text>() : nullptr;
-    };
-    closeButton = button("Content/CloseButton");
-    OKButton = button("OKButton");
-    okText = text("OKButton/Text");
-    TitleTxt = text("TitleTxt");
-    rewardTitle = text("RewardTitle");
+    closeButton = FindInPanel<Button>("Content/CloseButton");
+    OKButton = FindInPanel<Button>("OKButton");
+    okText = FindInPanel<Text>("OKButton/Text");
+    TitleTxt = FindInPanel<Text>("TitleTxt");
+    rewardTitle = FindInPanel<Text>("RewardTitle");
     LanguageManager* texts = LanguageManager::Instance();
     if (TitleTxt) TitleTxt->setText(texts->GetText(10027));
     if (rewardTitle) rewardTitle->setText(texts->GetText(10061));
