@@ -1,13 +1,52 @@
 #include "engine/testing/ScriptRunner.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <sstream>
 
 namespace mirel {
+
+namespace {
+
+// What the preference file itself holds for a key, read through a connection of its own: a
+// script checks what a later run would find, not what the game keeps in memory.
+bool StoredPref(const std::string& key, std::string& value, std::string& why) {
+    const std::string file = PlayerPrefs::filePath().string();
+    if (file.empty()) {
+        why = "the preference store is not open";
+        return false;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        why = fmt::format("cannot read {}: {}", file, db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_stmt* select = nullptr;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(select) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            value = text ? text : "";
+            found = true;
+        } else {
+            why = fmt::format("{} holds no \"{}\"", file, key);
+        }
+    } else {
+        why = fmt::format("cannot read {}: {}", file, sqlite3_errmsg(db));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return found;
+}
+
+}  // namespace
 
 int ScriptRunner::RunFile(const std::string& file, std::string& error) {
     std::ifstream in(file);
@@ -79,6 +118,12 @@ int ScriptRunner::Run(const std::string& script, const std::string& name, std::s
             text.erase(0, text.find_first_not_of(' '));
             if (!TestDriver::TextOf(path, actual, why)) return fail(why);
             if (actual != text) return fail(fmt::format("expected text '{}' at '{}', found '{}'", text, path, actual));
+        } else if (cmd == "expect-pref") {
+            std::string key, expected, stored;
+            if (!(in >> key >> expected)) return fail("expect-pref needs KEY VALUE");
+            if (!StoredPref(key, stored, why)) return fail(why);
+            if (stored != expected)
+                return fail(fmt::format("expected preference \"{}\" to hold {}, found {}", key, expected, stored));
         } else if (cmd == "quit") {
             return 0;
         } else {

@@ -9,10 +9,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsMgr.h"
 #include "game/app/GameManager.h"
+#include "game/app/GameLanuch.h"
+#include "game/contest/ContestScoring.h"
+#include "game/contest/ContestVerdict.h"
 #include "game/contest/DialogPK.h"
 #include "game/contest/NPCRole.h"
+#include "game/contest/ScoreShow.h"
 #include "game/data/CommonData.h"
 #include "game/data/GameItemBase.h"
 #include "game/data/LoaderManager.h"
@@ -28,6 +33,7 @@
 #include "game/presentation/SoundPath.h"
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -49,6 +55,11 @@ std::vector<std::string> SplitHash(const std::string& list) {
 ContestStage::ContestStage(DressPanel& panel) : panel_(panel) {
     AttachParts();
     EventCenter::AddListener(GameEventType::PKMask, this, &ContestStage::OnPKMask);
+    EventCenter::AddListener(GameEventType::PlayEffectScore, this, &ContestStage::PlayEffectScore);
+    EventCenter::AddListener(GameEventType::GameResult, this, &ContestStage::GameResult);
+    EventCenter::AddListener(GameEventType::HomeContentShowAni, this, &ContestStage::HomeContentShowAni);
+    if (panel_.PlayerContentButton)
+        panel_.PlayerContentButton->onClick().AddListener([this] { OnPlayerAreaTap(); });
     listening_ = true;
 }
 
@@ -62,6 +73,11 @@ void ContestStage::Release() {
     if (!listening_) return;
     listening_ = false;
     EventCenter::RemoveListener(GameEventType::PKMask, this, &ContestStage::OnPKMask);
+    EventCenter::RemoveListener(GameEventType::PlayEffectScore, this, &ContestStage::PlayEffectScore);
+    EventCenter::RemoveListener(GameEventType::GameResult, this, &ContestStage::GameResult);
+    EventCenter::RemoveListener(GameEventType::HomeContentShowAni, this, &ContestStage::HomeContentShowAni);
+    // The hearts' routines live on the start-up object: a panel that goes mid-contest ends them.
+    if (scoreShow) GameObject::Destroy(scoreShow.get());
 }
 
 void ContestStage::AttachParts() {
@@ -236,16 +252,88 @@ void ContestStage::OnPKMask() {
 void ContestStage::BindHomeContent() {
     GameObject* group = panel_.UIRect->gameObject()->Find("HomeContent");
     if (!group) return;
-    if (GameObject* home = group->Find("HomeButton"))
-        panel_.OnClickEventForButton(home->GetComponent<Button>(), [this] { GoHome(); });
+    auto bind = [&](const char* name, std::function<void()> call) {
+        GameObject* node = group->Find(name);
+        if (Button* button = node ? node->GetComponent<Button>() : nullptr)
+            panel_.OnClickEventForButton(button, std::move(call));
+        else
+            Log::Errorf("ContestStage: \"HomeContent/{}\" has no Button", name);
+    };
+    bind("ScreenshotButton", [this] { Verdict().OnScreenshot(); });
+    bind("ShareButton", [this] { Verdict().OnShare(); });
+    bind("HomeButton", [] { ContestVerdict::OnHome(); });
 }
 
-void ContestStage::GoHome() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->StopDressBGM();
+GameObject* ContestStage::HostObject() const {
+    return GameLanuch::instance ? GameLanuch::instance->gameObject() : panel_.gameObject();
+}
+
+void ContestStage::PlayEffectScore() {
+    if (scoreShow) return;  // one scoring per contest
+    GameObject* ui = panel_.UIRect->gameObject();
+    ScoreShow::Nodes nodes;
+    if (Role* player = Role::Instance) nodes.playerPoints = player->fxSpawnList;
+    if (npc) nodes.npcPoints = npc->fxSpawnList;
+    auto box = [&](const char* path, Ref<GameObject>& rect, Text*& label, Ref<GameObject>& glow) {
+        GameObject* node = ui->Find(path);
+        if (!node) {
+            Log::Errorf("ContestStage: the dress panel has no \"UI/{}\"; its score is not shown", path);
+            return;
+        }
+        rect = node;
+        GameObject* text = node->Find("Text");
+        label = text ? text->GetComponent<Text>() : nullptr;
+        glow = node->Find("Heart");
+        if (label) label->setText(ContestScoring::StringFormat(0));
+        if (glow) glow->SetActive(false);
+    };
+    box("ScoreContent/PlayerScore", nodes.playerScoreRect, nodes.playerScoreTxt, nodes.heartPlayerFx);
+    box("ScoreContent/NpcScore", nodes.npcScoreRect, nodes.NpcScoreTxt, nodes.heartNpcFx);
     PanelController* pc = PanelController::Instance();
-    pc->Open("HomePanel");
-    pc->Close("DressPanel");
-    AnalyticsMgr::Instance()->GuideStep(9);
+    if (auto it = pc->panelOrders.find(PanelOrder::CanvasTips); it != pc->panelOrders.end()) nodes.heartsLayer = it->second;
+    if (ILoader* loader = LoaderManager::Instance()->loader.get()) nodes.heart = loader->LoadPrefab(kHeartTemplate);
+    if (!nodes.heart) Log::Errorf("ContestStage: template '{}' not found; no hearts fly", kHeartTemplate);
+
+    const ContestScores scores = ContestScoring::PlayerScore();
+    scoreShow = HostObject()->AddComponent<ScoreShow>();
+    scoreShow->Begin(std::move(nodes), scores, GameManager::Instance()->playerWon);
+}
+
+void ContestStage::OnPlayerAreaTap() {
+    if (scoreShow) scoreShow->OnPlayerAreaTap();
+}
+
+ContestVerdict& ContestStage::Verdict() {
+    if (verdict) return *verdict;
+    GameObject* ui = panel_.UIRect->gameObject();
+    ContestVerdict::Nodes nodes;
+    nodes.winner = ui->Find("Winner");
+    nodes.PlayerScoreRect = ui->Find("ScoreContent/PlayerScore");
+    nodes.NpcScoreRect = ui->Find("ScoreContent/NpcScore");
+    if (GameObject* scores = ui->Find("ScoreContent")) nodes.ScoreContentCG = scores->GetComponent<CanvasGroup>();
+    nodes.PlayerContentMask = panel_.PlayerContentMask;
+    if (panel_.PlayerRect) nodes.playerModel = panel_.PlayerRect->gameObject();
+    if (npc) nodes.npcModel = npc->root;
+    if (GameObject* group = ui->Find("HomeContent")) {
+        nodes.homeContentCG = group->GetComponent<CanvasGroup>();
+        auto button = [group](const char* name) {
+            GameObject* node = group->Find(name);
+            return node ? node->GetComponent<Button>() : nullptr;
+        };
+        nodes.screenshotButton = button("ScreenshotButton");
+        nodes.shareButton = button("ShareButton");
+    }
+    nodes.panelWidth = panel_.panelTransform->transform().rect().width;
+    verdict = std::make_unique<ContestVerdict>(nodes);
+    return *verdict;
+}
+
+void ContestStage::GameResult(bool playerWon) { Verdict().GameResult(playerWon); }
+
+void ContestStage::HomeContentShowAni() {
+    if (DialogContent_CG) DialogContent_CG->gameObject()->SetActive(false);
+    StopComments();
+    Verdict().HomeContentShowAni();
 }
 
 }  // namespace mirel

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 #include <memory>
 #include <vector>
@@ -7,21 +8,27 @@
 namespace mirel {
 
 class CanvasGroup;
+class ContestVerdict;
 class DialogPK;
 class DressPanel;
+class GameObject;
 class Image;
 class NPCRole;
 class RectTransform;
+class ScoreShow;
 
 // The contest on the dress panel, from the submit of the look until the scores start: the player
 // steps aside, a contest background fades in with the contest sound, the opponent appears beside
-// the player, and the audience's comment feed starts and keeps scrolling. Its own parts, the
+// the player, and the audience's comment feed starts and keeps scrolling; when the opponent is
+// revealed the score hearts fly, the verdict follows, and after the result panel the
+// screenshot, share and home buttons come in. Its own parts, the
 // contest background ("PKBG", just above the panel's background) and the feed
 // ("UI/DialogContent"), come from "Corvel/Prefabs/Items/ContestStage" and join the panel when
 // the stage is made.
 class ContestStage {
 public:
     static constexpr const char* kTemplate = "Corvel/Prefabs/Items/ContestStage";
+    static constexpr const char* kHeartTemplate = "Corvel/Prefabs/Fx/HeartFx";
     static constexpr int kFeedTweenId = 1000;
     static constexpr int kFirstBatch = 10;
     static constexpr float kPlayerX = -238, kPlayerScale = 0.8f;
@@ -36,6 +43,8 @@ public:
     float totalHeight = kFeedTop;
     std::unique_ptr<DialogPK> _dialogPk;
     std::unique_ptr<NPCRole> npc;
+    std::unique_ptr<ContestVerdict> verdict;
+    Ref<ScoreShow> scoreShow;  // on the start-up object, so that its routines outlive the panel
     bool submitted = false;
 
     explicit ContestStage(DressPanel& panel);
@@ -51,6 +60,12 @@ public:
     void StopComments();
     // The opponent is revealed: the player's area dims and the score boxes come in.
     void OnPKMask();
+    // The opponent has been revealed: both scores are worked out and the hearts start.
+    void PlayEffectScore();
+    void GameResult(bool playerWon);
+    // The result panel has closed: the feed stops and the post-contest buttons come in.
+    void HomeContentShowAni();
+    void OnPlayerAreaTap();
     void BindHomeContent();
     // Stops listening, the opponent's model too; the dress panel calls it when destroyed.
     void Release();
@@ -60,7 +75,8 @@ private:
     void ShowContestBackground();
     void OnPlayerMoved();
     void ReportFinish();
-    void GoHome();
+    ContestVerdict& Verdict();
+    GameObject* HostObject() const;
 
     DressPanel& panel_;
     bool listening_ = false;

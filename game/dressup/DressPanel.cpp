@@ -14,6 +14,7 @@
 #include "game/analytics/AnalyticsMgr.h"
 #include "game/app/GameConst.h"
 #include "game/app/GameManager.h"
+#include "game/contest/ContestScoring.h"
 #include "game/data/CommonData.h"
 #include "game/data/LoaderManager.h"
 #include "game/dressup/BigEquipTypeContent.h"
@@ -50,7 +51,6 @@ constexpr const char* kEffectTemplates[] = {"Corvel/Prefabs/Emoji/2001", "Corvel
                                             "Corvel/Prefabs/Emoji/2003", "Corvel/Prefabs/Emoji/2004",
                                             "Corvel/Prefabs/Emoji/2005", "Corvel/Prefabs/Emoji/2006",
                                             "Corvel/Prefabs/Emoji/2104"};
-constexpr const char* kHeartFxTemplate = "Corvel/Prefabs/Fx/HeartFx";
 constexpr const char* kDialogTemplate = "Corvel/Prefabs/Items/Dialog";
 constexpr const char* kEmojiTemplate = "Corvel/Prefabs/Items/Emjoi";
 
@@ -155,6 +155,8 @@ void DressPanel::Inited() {
     InitButtonOnClick();
     FitBackground();
     BuildDressUp();
+    // The outcome is settled before the player dresses; the look only sets the size of the score.
+    ContestScoring::DecideOutcome();
     // The contest stage: its parts join the panel now; the submit button starts it.
     contest = std::make_unique<ContestStage>(*this);
     OnClickEventForButton(SubmitLookButton, [this] { contest->Submit(); });
@@ -581,7 +583,7 @@ void DressPanel::Destroy(PanelBase* panel, const std::string& name) {
     PanelBase::Destroy(panel, name);
     StopListening();
     if (ILoader* loader = Loader())
-        if (auto hearts = loader->LoadPrefab(kHeartFxTemplate)) PoolManager::DeactivatePool(*hearts);
+        if (auto hearts = loader->LoadPrefab(ContestStage::kHeartTemplate)) PoolManager::DeactivatePool(*hearts);
 }
 
 }  // namespace mirel

@@ -1,7 +1,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/contest/ContestScoring.h"
 #include "game/contest/ContestStage.h"
+#include "game/contest/ContestVerdict.h"
+#include "game/contest/GameOverPanel.h"
+#include "game/contest/ScoreShow.h"
 #include "game/contest/NPCRole.h"
 #include "game/dressup/Role.h"
 #include "game/framework/EventCenter.h"
@@ -68,6 +73,48 @@ TEST_F(StageTest, TheRevealDimsThePlayersAreaAndThenLetsItBeTapped) {
     EXPECT_FLOAT_EQ(panel->PlayerContentMask->alpha(), 0.5f);
     EXPECT_TRUE(panel->PlayerContentMask->raycastTarget());
     (void)s;
+}
+
+// The whole contest on the panel: the reveal starts the hearts, two taps on the player's area skip
+// both sides to their totals, the verdict shows the winner once and opens the result panel, and
+// when that closes the feed stops and the post-contest buttons take taps.
+TEST_F(StageTest, TheScoresTheVerdictAndTheButtonsFollowTheReveal) {
+    ContestStage& s = Stage();
+    s.Submit();
+    Seconds(1);
+    ASSERT_NE(s.npc, nullptr);
+    EventCenter::Broadcast(GameEventType::PKMask);
+    EventCenter::Broadcast(GameEventType::PlayEffectScore);
+    EventCenter::Broadcast(GameEventType::PlayEffectScore);  // one scoring per contest
+    ASSERT_NE(s.scoreShow, nullptr);
+    ScoreShow& show = *s.scoreShow;
+    EXPECT_EQ(show.gameObject(), panel->gameObject()) << "without a start-up object the panel hosts the hearts";
+    EXPECT_NE(show.playerTotalScore, show.npcTotalScore);
+    Seconds(2.5f);
+    GameObject* ui = panel->UIRect->gameObject();
+    auto label = [&](const char* box) { return ui->Find(std::string("ScoreContent/") + box + "/Text")->GetComponent<Text>()->text(); };
+    EXPECT_NE(label("PlayerScore"), "0") << "the first heart has landed";
+
+    panel->PlayerContentButton->onClick().Invoke();
+    Seconds(0.6f);
+    EXPECT_EQ(label("PlayerScore"), ContestScoring::StringFormat(show.playerTotalScore));
+    panel->PlayerContentButton->onClick().Invoke();
+    Seconds(0.6f);
+    EXPECT_EQ(label("NpcScore"), ContestScoring::StringFormat(show.npcTotalScore));
+    EXPECT_FALSE(ui->Find("Winner")->activeSelf());
+    Seconds(1.5f);
+    EXPECT_TRUE(ui->Find("Winner")->activeSelf());
+    EXPECT_EQ(s.verdict->refcount, 1);
+    Seconds(1);
+    EXPECT_NE(Panel<GameOverPanel>(), nullptr);
+    EXPECT_FALSE(ui->Find("HomeContent")->activeSelf());
+    Seconds(7.5f);
+    EXPECT_FALSE(s.DialogContent_CG->gameObject()->activeSelf()) << "the feed is put away";
+    EXPECT_EQ(Tweens::KillId(ContestStage::kFeedTweenId), 0) << "the feed no longer scrolls";
+    CanvasGroup* buttons = ui->Find("HomeContent")->GetComponent<CanvasGroup>();
+    EXPECT_TRUE(buttons->gameObject()->activeSelf());
+    EXPECT_TRUE(buttons->interactable());
+    EXPECT_EQ(s.verdict->refcount, 1) << "the verdict ran once";
 }
 
 struct FeedPlaceCase {
