@@ -4,11 +4,14 @@
 #include "engine/assets/TemplateReader.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/data/CommonData.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace mirel {
 
@@ -16,11 +19,15 @@ MIREL_COMPONENT(LevelPlayCount);
 
 void LevelPlayCount::Load(TemplateReader& r) {
     countText = r.Get<Text>("countText");
-    addButton = r.Get<Button>("addButton");
+    previousButton = r.Get<Button>("previousButton");
+    nextButton = r.Get<Button>("nextButton");
 }
 
 void LevelPlayCount::Awake() {
-    if (addButton) addButton->onClick().AddListener([] { PlayerPrefsData::SetPlayCount(PlayerPrefsData::PlayCount() + 1); });
+    if (previousButton)
+        previousButton->onClick().AddListener(
+            [] { PlayerPrefsData::SetPlayCount(std::max(1, PlayerPrefsData::PlayCount() - 1)); });
+    if (nextButton) nextButton->onClick().AddListener([] { PlayerPrefsData::SetPlayCount(PlayerPrefsData::PlayCount() + 1); });
     EventCenter::AddListener(GameEventType::PlayCount, this, &LevelPlayCount::Refresh);
     listening_ = true;
     Refresh();
@@ -31,8 +38,16 @@ void LevelPlayCount::OnDestroy() {
     listening_ = false;
 }
 
+std::string LevelPlayCount::Label(int playCount) {
+    const auto& outcomes = CommonData::Instance()->dic_WinLose;
+    const int row = std::min(playCount, static_cast<int>(outcomes.size()));
+    const auto* found = outcomes.Find(row);
+    if (!found) return fmt::format("{}", playCount);
+    return fmt::format("{} {}", playCount, (*found)->result ? "成功" : "失败");
+}
+
 void LevelPlayCount::Refresh() {
-    if (countText) countText->setText(fmt::format("Contest {}", PlayerPrefsData::PlayCount()));
+    if (countText) countText->setText(Label(PlayerPrefsData::PlayCount()));
 }
 
 }  // namespace mirel

@@ -62,15 +62,25 @@ TEST_F(GMTest, TrophyCheatsAndTheLanguageSwitch) {
     EXPECT_EQ(TextAt(start), "Start");
 }
 
-TEST_F(GMTest, PlayCountWidget) {
+TEST_F(GMTest, PlayCountWidgetStepsBetweenContestsAndNamesTheirOutcome) {
+    auto& outcomes = CommonData::Instance()->dic_WinLose;
+    outcomes.at(2)->result = false;
+    outcomes.at(static_cast<int>(outcomes.size()))->result = false;
     gm->PressContentButton();
     Frames(1);
-    const std::string count = std::string(kGM) + "/Content/PlayCount/Text";
-    EXPECT_EQ(TextAt(count), "Contest 1");
-    ASSERT_TRUE(Tap(std::string(kGM) + "/Content/PlayCount/AddButton"));
+    const std::string widget = std::string(kGM) + "/Content/PlayCount";
+    EXPECT_EQ(TextAt(widget + "/Text"), "1 成功");
+    ASSERT_TRUE(Tap(widget + "/PreviousButton"));
+    Frames(1);
+    EXPECT_EQ(PlayerPrefsData::PlayCount(), 1) << "never below the first contest";
+    ASSERT_TRUE(Tap(widget + "/NextButton"));
     Frames(1);
     EXPECT_EQ(PlayerPrefsData::PlayCount(), 2);
-    EXPECT_EQ(TextAt(count), "Contest 2");
+    EXPECT_EQ(TextAt(widget + "/Text"), "2 失败");
+    // Past the table the label shows the last row.
+    PlayerPrefsData::SetPlayCount(500);
+    Frames(1);
+    EXPECT_EQ(TextAt(widget + "/Text"), "500 失败");
 }
 
 TEST_F(GMTest, TheConsoleShowsTheLatestLogLines) {
