@@ -14,6 +14,7 @@ GameObject::~GameObject() = default;
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> node(new GameObject(std::move(name)));
     GameObject* raw = node.get();
+    NoteStructureChange();
     if (parent) {
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->Adopt(std::move(node), -1);
@@ -27,12 +28,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    NoteStructureChange();
     if (activeInHierarchy_ && !destroyRequested_) c->EnterEnabled();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    NoteStructureChange();
     UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -54,12 +57,14 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
     GameObject* raw = child.get();
     raw->parent_ = this;
+    NoteStructureChange();
     if (index < 0 || index > childCount()) children_.push_back(std::move(child));
     else children_.insert(children_.begin() + index, std::move(child));
     raw->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+    NoteStructureChange();
     if (!parent_) return Scene::Active().TakeRoot(this);
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
@@ -104,6 +109,7 @@ void GameObject::SetSiblingIndex(int index) {
     int count = static_cast<int>(list.size());
     index = std::clamp(index, 0, count - 1);
     if (from == index) return;
+    NoteStructureChange();
     std::unique_ptr<GameObject> self = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,16 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Counts changes to the tree's shape: nodes created, moved, activated or removed, components
+    // attached or removed. Walks that keep a flat copy of the tree (the draw list) redo it when
+    // the count moves.
+    static uint64_t structureCount() { return structure_; }
+    // Counts every change: the shape, rectangles, and what components report through NoteChange
+    // (a picture or a text that asks for another size). Work derived from the tree, such as the
+    // layout, may skip a frame in which the count has not moved.
+    static uint64_t changeCount() { return changes_; }
+    static void NoteChange() { ++changes_; }
+
     // Destroyed at the end of the frame, with its subtree.
     static void Destroy(GameObject* object);
     static void Destroy(Component* component);
@@ -100,6 +111,11 @@ private:
     std::unique_ptr<GameObject> Detach();
     void Adopt(std::unique_ptr<GameObject> child, int index);
 
+    static void NoteStructureChange() {
+        ++structure_;
+        ++changes_;
+    }
+    inline static uint64_t structure_ = 0, changes_ = 0;
     std::string name_;
     RectTransform transform_{this};
     GameObject* parent_ = nullptr;

@@ -9,6 +9,18 @@ RectTransform* RectTransform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void RectTransform::Changed() { GameObject::NoteChange(); }
+
+void RectTransform::SetPlacement(Vector2 amin, Vector2 amax, Vector2 delta, Vector2 pos) {
+    // One test for all four: a layout pass sets every child it places, mostly to what it was.
+    const bool same = (amin == anchorMin_) & (amax == anchorMax_) & (delta == sizeDelta_) & (pos == anchoredPosition_);
+    anchorMin_ = amin;
+    anchorMax_ = amax;
+    sizeDelta_ = delta;
+    anchoredPosition_ = pos;
+    if (!same) Changed();
+}
+
 Rect RectTransform::ParentRect() const {
     RectTransform* p = parent();
     return p ? p->rect() : Rect{};
@@ -39,8 +51,8 @@ Vector3 RectTransform::localPosition() const {
 
 void RectTransform::setLocalPosition(Vector3 p) {
     Vector2 current = LocalPositionIn(ParentRect());
-    anchoredPosition_ += Vector2{p.x, p.y} - current;
-    z_ = p.z;
+    Set(anchoredPosition_, anchoredPosition_ + (Vector2{p.x, p.y} - current));
+    Set(z_, p.z);
 }
 
 Matrix2D RectTransform::localMatrix() const { return LocalMatrixIn(ParentRect()); }
@@ -82,20 +94,20 @@ Vector2 RectTransform::offsetMax() const {
 
 void RectTransform::setOffsetMin(Vector2 v) {
     Vector2 delta = v - offsetMin();
-    sizeDelta_ -= delta;
-    anchoredPosition_ += Vector2::Scale(delta, Vector2{1 - pivot_.x, 1 - pivot_.y});
+    Set(sizeDelta_, sizeDelta_ - delta);
+    Set(anchoredPosition_, anchoredPosition_ + Vector2::Scale(delta, Vector2{1 - pivot_.x, 1 - pivot_.y}));
 }
 
 void RectTransform::setOffsetMax(Vector2 v) {
     Vector2 delta = v - offsetMax();
-    sizeDelta_ += delta;
-    anchoredPosition_ += Vector2::Scale(delta, pivot_);
+    Set(sizeDelta_, sizeDelta_ + delta);
+    Set(anchoredPosition_, anchoredPosition_ + Vector2::Scale(delta, pivot_));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect pr = ParentRect();
-    if (axis == 0) sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
-    else sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    if (axis == 0) Set(sizeDelta_.x, size - pr.width * (anchorMax_.x - anchorMin_.x));
+    else Set(sizeDelta_.y, size - pr.height * (anchorMax_.y - anchorMin_.y));
 }
 
 bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vector2 screenPoint, Vector2& local) {

@@ -21,14 +21,17 @@ public:
     Vector2 sizeDelta() const { return sizeDelta_; }
     Vector3 localScale() const { return localScale_; }
     float localRotationZ() const { return rotationZ_; }  // degrees, counter-clockwise
-    void setAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void setAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void setAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
-    void setPivot(Vector2 v) { pivot_ = v; }
-    void setAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    void setSizeDelta(Vector2 v) { sizeDelta_ = v; }
-    void setLocalScale(Vector3 v) { localScale_ = v; }
-    void setLocalRotationZ(float degrees) { rotationZ_ = degrees; }
+    // Setters that change a value count as a change of the tree (GameObject::changeCount).
+    void setAnchorMin(Vector2 v) { Set(anchorMin_, v); }
+    void setAnchorMax(Vector2 v) { Set(anchorMax_, v); }
+    void setAnchors(Vector2 min, Vector2 max) { Set(anchorMin_, min); Set(anchorMax_, max); }
+    void setPivot(Vector2 v) { Set(pivot_, v); }
+    void setAnchoredPosition(Vector2 v) { Set(anchoredPosition_, v); }
+    void setSizeDelta(Vector2 v) { Set(sizeDelta_, v); }
+    void setLocalScale(Vector3 v) { Set(localScale_, v); }
+    void setLocalRotationZ(float degrees) { Set(rotationZ_, degrees); }
+    // Anchors, size and position at once, as a layout group drives them.
+    void SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition);
 
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
@@ -55,12 +58,21 @@ public:
     Vector2 LocalPositionIn(const Rect& parentRect) const;
     Rect RectIn(const Rect& parentRect) const;
     Matrix2D LocalMatrixIn(const Rect& parentRect) const;
+    // RectIn and LocalMatrixIn at once, without the sine and cosine for an unrotated node.
+    void PlaceIn(const Rect& parentRect, Rect& rect, Matrix2D& local) const;
 
     // Screen point to a point in this rectangle's local space (no camera: screen = world).
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vector2 screenPoint, Vector2& local);
     static bool RectangleContainsScreenPoint(const RectTransform& rt, Vector2 screenPoint);
 
 private:
+    template <typename T>
+    void Set(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Changed();
+    }
+    void Changed();
     Rect ParentRect() const;
 
     GameObject* owner_;
@@ -70,5 +82,16 @@ private:
     Vector3 localScale_{1, 1, 1};
     float rotationZ_ = 0;
 };
+
+// Inline: the draw walk places every node of the screen with it, every frame.
+inline void RectTransform::PlaceIn(const Rect& pr, Rect& rect, Matrix2D& local) const {
+    const Vector2 span{anchorMax_.x - anchorMin_.x, anchorMax_.y - anchorMin_.y};
+    const Vector2 size{pr.width * span.x + sizeDelta_.x, pr.height * span.y + sizeDelta_.y};
+    rect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    const Vector2 p{pr.x + pr.width * (anchorMin_.x + span.x * pivot_.x) + anchoredPosition_.x,
+                    pr.y + pr.height * (anchorMin_.y + span.y * pivot_.y) + anchoredPosition_.y};
+    if (rotationZ_ != 0) local = Matrix2D::TRS(p, rotationZ_, {localScale_.x, localScale_.y});
+    else local = {localScale_.x, 0, 0, localScale_.y, p.x, p.y};
+}
 
 }  // namespace mirel

@@ -138,7 +138,10 @@ void Scene::FlushDestroy() {
                 }
                 auto& list = owner->components_;
                 auto it = std::find_if(list.begin(), list.end(), [c](auto& u) { return u.get() == c; });
-                if (it != list.end()) list.erase(it);
+                if (it != list.end()) {
+                    list.erase(it);
+                    GameObject::NoteStructureChange();
+                }
             } else {
                 auto* node = static_cast<GameObject*>(p.object);
                 node->NotifyDestroy();

@@ -2,7 +2,10 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <vector>
 
 namespace mirel {
@@ -39,21 +42,57 @@ public:
     // Corners in order: bottom-left, top-left, top-right, bottom-right; uv rectangle u0,v0 (top-left) to u1,v1.
     void AddQuad(Texture* texture, const Vector2 corners[4], float u0, float v0, float u1, float v1, Color color,
                  const ClipRect& clip, BlendMode blend = BlendMode::Alpha);
+    // The same for a rectangle r of a space that m maps to output pixels, in a colour packed by
+    // PackColor: what a picture draws every frame, with the corners worked out in place.
+    void AddRect(Texture* texture, const Matrix2D& m, const Rect& r, float u0, float v0, float u1, float v1,
+                 uint32_t rgba, const ClipRect& clip, BlendMode blend = BlendMode::Alpha);
+    // A colour as the vertex's r, g, b, a bytes (clamped to 0..1), in memory order.
+    static uint32_t PackColor(Color color);
     // Free geometry (fans, rings); indices are relative to the vertices given.
     void AddTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount, const uint32_t* indices,
                       size_t indexCount, const ClipRect& clip, BlendMode blend = BlendMode::Alpha);
 
-    const std::vector<Vertex>& vertices() const { return vertices_; }
-    const std::vector<uint32_t>& indices() const { return indices_; }
+    std::span<const Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }
+    std::span<const uint32_t> indices() const { return {indices_.data(), indexCount_}; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     size_t quadCount() const { return quads_; }
 
 private:
     DrawCommand& CommandFor(Texture* texture, const ClipRect& clip, BlendMode blend);
+    void NewCommand(Texture* texture, const ClipRect& clip, BlendMode blend);
+    // Four corners (BL, TL, TR, BR) and two triangles, uv u0,v0 (top-left) to u1,v1.
+    void WriteQuad(const float xs[4], const float ys[4], float u0, float v0, float u1, float v1, uint32_t rgba);
+    // Room for n more vertices and m more indices past the counts.
+    void Reserve(size_t n, size_t m);
+    void Grow(size_t n, size_t m);
+    // Kept at their largest size, with counts of what this frame wrote: a frame writes straight
+    // into them, with no growth and no clearing in the steady state.
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    size_t vertexCount_ = 0, indexCount_ = 0;
     std::vector<DrawCommand> commands_;
     size_t quads_ = 0;
 };
+
+// Inline: every picture of every frame goes through these.
+inline uint32_t DrawList::PackColor(Color c) {
+    const float in[4] = {c.r, c.g, c.b, c.a};
+    uint8_t bytes[4];
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<uint8_t>(std::clamp(in[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+    uint32_t packed;
+    std::memcpy(&packed, bytes, 4);
+    return packed;
+}
+
+inline DrawCommand& DrawList::CommandFor(Texture* texture, const ClipRect& clip, BlendMode blend) {
+    if (commands_.empty() || commands_.back().texture != texture || commands_.back().blend != blend ||
+        !(commands_.back().clip == clip))
+        NewCommand(texture, clip, blend);
+    return commands_.back();
+}
+
+inline void DrawList::Reserve(size_t n, size_t m) {
+    if (vertexCount_ + n > vertices_.size() || indexCount_ + m > indices_.size()) Grow(n, m);
+}
 
 }  // namespace mirel

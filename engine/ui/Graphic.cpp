@@ -1,19 +1,20 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/assets/TemplateReader.h"
+#include "engine/core/GameObject.h"
 
 namespace mirel {
 
+void Graphic::OnEnable() { PreferredSizeMayChange(); }
+void Graphic::OnDisable() { PreferredSizeMayChange(); }
+void Graphic::PreferredSizeMayChange() { GameObject::NoteChange(); }
+
 void Graphic::Load(TemplateReader& r) {
+    // Subclasses go on to load what their preferred size comes from (a sprite, a text).
+    PreferredSizeMayChange();
     color_ = r.ColorValue("color", color_);
     raycastTarget_ = r.Bool("raycastTarget", raycastTarget_);
     grey_ = r.Bool("grey", grey_);
-}
-
-Color Graphic::DrawColor(float alpha) const {
-    Color c = color_ * tint_;
-    c.a *= alpha;
-    return c;
 }
 
 void RectCorners(const Matrix2D& m, const Rect& r, Vector2 out[4]) {

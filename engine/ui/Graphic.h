@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 
+#include <utility>
+
 namespace mirel {
 
 // What the draw walk knows about a node when it reaches it.
@@ -38,12 +40,30 @@ public:
 
 protected:
     explicit Graphic(bool receivesUpdates) : Component(receivesUpdates) {}
+    // A graphic that comes or goes, or whose preferred size may have changed, tells the tree so
+    // that the layout looks again.
+    void OnEnable() override;
+    void OnDisable() override;
+    static void PreferredSizeMayChange();
+    template <typename T>
+    static void SetSizing(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        PreferredSizeMayChange();
+    }
     Color DrawColor(float alpha) const;
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
     bool grey_ = false;
 };
+
+// Inline: every picture asks for it every frame.
+inline Color Graphic::DrawColor(float alpha) const {
+    Color c = color_ * tint_;
+    c.a *= alpha;
+    return c;
+}
 
 // Corner helper: the four corners of a local rectangle in output pixels (BL, TL, TR, BR).
 void RectCorners(const Matrix2D& m, const Rect& r, Vector2 out[4]);

@@ -79,9 +79,7 @@ void Image::Populate(DrawList& list, const UINodeFrame& f) {
     }
     if (type_ == Type::Sliced && sprite_) return PopulateSliced(list, f, tex, c);
     if (type_ == Type::Filled) return PopulateFilled(list, f, tex, c, r);
-    Vector2 corners[4];
-    RectCorners(f.toOutput, r, corners);
-    list.AddQuad(tex, corners, u0, v0, u1, v1, c, f.clip);
+    list.AddRect(tex, f.toOutput, r, u0, v0, u1, v1, DrawList::PackColor(c), f.clip);
 }
 
 void Image::PopulateSliced(DrawList& list, const UINodeFrame& f, Texture* tex, Color c) {
@@ -98,12 +96,12 @@ void Image::PopulateSliced(DrawList& list, const UINodeFrame& f, Texture* tex, C
     // v grows downwards in the texture while y grows upwards on the canvas.
     float vs[4] = {(s.rect.y + s.rect.h) / th, (s.rect.y + s.rect.h - s.border[1]) / th, (s.rect.y + s.border[3]) / th,
                    s.rect.y / th};
+    const uint32_t rgba = DrawList::PackColor(c);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-            Vector2 corners[4];
-            RectCorners(f.toOutput, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, corners);
-            list.AddQuad(tex, corners, us[i], vs[j + 1], us[i + 1], vs[j], c, f.clip);
+            list.AddRect(tex, f.toOutput, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, us[i], vs[j + 1],
+                         us[i + 1], vs[j], rgba, f.clip);
         }
 }
 
@@ -133,9 +131,7 @@ void Image::PopulateFilled(DrawList& list, const UINodeFrame& f, Texture* tex, C
             if (fillOrigin_ == 1) pv1 = v0 + dv;
             else pv0 = v1 - dv;
         }
-        Vector2 corners[4];
-        RectCorners(f.toOutput, part, corners);
-        list.AddQuad(tex, corners, pu0, pv0, pu1, pv1, c, f.clip);
+        list.AddRect(tex, f.toOutput, part, pu0, pv0, pu1, pv1, DrawList::PackColor(c), f.clip);
         return;
     }
     // Radial: a fan from the centre, clockwise from the top, covering fillAmount of the turn.

@@ -12,7 +12,7 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void setSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+    void setSprite(std::shared_ptr<Sprite> s) { SetSizing(sprite_, std::move(s)); }
     Type type() const { return type_; }
     void setType(Type t) { type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace mirel {
 
@@ -23,6 +24,21 @@ std::vector<Component*>& Registered() {
     static std::vector<Component*> list;
     return list;
 }
+
+std::vector<LayoutElement*>& Elements() {
+    static std::vector<LayoutElement*> list;
+    return list;
+}
+
+// Layout fields are plain members that callers write directly; a pass keeps what it saw.
+bool Changed(std::vector<float>& seen, std::initializer_list<float> now) {
+    if (seen.size() == now.size() && std::equal(now.begin(), now.end(), seen.begin())) return false;
+    seen.assign(now);
+    return true;
+}
+
+float F(bool b) { return b ? 1.0f : 0.0f; }
+float F(TextAnchor a) { return static_cast<float>(a); }
 
 int Depth(const GameObject* n) {
     int d = 0;
@@ -60,20 +76,68 @@ void LayoutGroup::Load(TemplateReader& r) {
     childAlignment = ParseAnchor(r, "childAlignment", childAlignment);
 }
 
-void LayoutGroup::OnEnable() { Registered().push_back(this); }
-void LayoutGroup::OnDisable() { std::erase(Registered(), this); }
-void ContentSizeFitter::OnEnable() { Registered().push_back(this); }
-void ContentSizeFitter::OnDisable() { std::erase(Registered(), this); }
+// Coming and going changes what the layout does, so each counts as a change of the tree.
+void LayoutGroup::OnEnable() {
+    Registered().push_back(this);
+    GameObject::NoteChange();
+}
+void LayoutGroup::OnDisable() {
+    std::erase(Registered(), this);
+    GameObject::NoteChange();
+}
+void ContentSizeFitter::OnEnable() {
+    Registered().push_back(this);
+    GameObject::NoteChange();
+}
+void ContentSizeFitter::OnDisable() {
+    std::erase(Registered(), this);
+    GameObject::NoteChange();
+}
+void LayoutElement::OnEnable() {
+    Elements().push_back(this);
+    GameObject::NoteChange();
+}
+void LayoutElement::OnDisable() {
+    std::erase(Elements(), this);
+    GameObject::NoteChange();
+}
+
+bool LayoutElement::SettingsChanged() {
+    return Changed(seen_, {F(ignoreLayout), minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth,
+                           flexibleHeight});
+}
+
+bool HorizontalOrVerticalLayoutGroup::SettingsChanged() {
+    return Changed(seen_, {padding.left, padding.right, padding.top, padding.bottom, F(childAlignment), spacing,
+                           F(childControlWidth), F(childControlHeight), F(childForceExpandWidth),
+                           F(childForceExpandHeight), F(reverseArrangement)});
+}
+
+bool GridLayoutGroup::SettingsChanged() {
+    return Changed(seen_, {padding.left, padding.right, padding.top, padding.bottom, F(childAlignment), cellSize.x,
+                           cellSize.y, spacing.x, spacing.y, static_cast<float>(constraint),
+                           static_cast<float>(constraintCount)});
+}
+
+bool ContentSizeFitter::SettingsChanged() {
+    return Changed(seen_, {static_cast<float>(horizontalFit), static_cast<float>(verticalFit)});
+}
 
 namespace {
 // Within one pass of RebuildLayouts the tree does not change, so each group gathers its
-// children once per pass instead of once per question about them.
+// children once per pass instead of once per question about them. Questions asked between
+// passes (a screen measuring a bubble it just filled) gather every time: the tree may have
+// changed under them since the last one.
 uint64_t g_layoutPass = 0;
+bool g_inPass = false;
+// The change count at the start of the last pass, when that pass changed nothing.
+bool g_settled = false;
+uint64_t g_settledAt = 0;
 }  // namespace
 
 const std::vector<GameObject*>& LayoutGroup::LayoutChildren() const {
     std::vector<GameObject*>& out = children_;
-    if (g_layoutPass != 0 && childrenPass_ == g_layoutPass) return out;
+    if (g_inPass && childrenPass_ == g_layoutPass) return out;
     childrenPass_ = g_layoutPass;
     out.clear();
     GameObject* n = gameObject();
@@ -108,9 +172,7 @@ void LayoutGroup::SetChildAlongAxis(GameObject* child, int axis, float position,
         delta.y = size;
         pos.y = -position - (1 - pivot.y) * size;
     }
-    rt.setAnchors(amin, amax);
-    rt.setSizeDelta(delta);
-    rt.setAnchoredPosition(pos);
+    rt.SetPlacement(amin, amax, delta, pos);
 }
 
 LayoutSizes NodeLayoutSizes(GameObject* node, int axis, bool* hasSource) {
@@ -354,7 +416,30 @@ void ContentSizeFitter::Fit() {
 }
 
 void RebuildLayouts() {
-    ++g_layoutPass;
+    // Every snapshot is taken whatever the others say, so the next pass compares with this one.
+    bool settingsChanged = false;
+    for (Component* c : Registered()) {
+        bool changed = ComponentCast<LayoutGroup>(c) ? static_cast<LayoutGroup*>(c)->SettingsChanged()
+                                                     : static_cast<ContentSizeFitter*>(c)->SettingsChanged();
+        settingsChanged = settingsChanged || changed;
+    }
+    for (LayoutElement* e : Elements()) {
+        bool changed = e->SettingsChanged();
+        settingsChanged = settingsChanged || changed;
+    }
+    if (!settingsChanged && g_settled && GameObject::changeCount() == g_settledAt) return;
+    const uint64_t before = GameObject::changeCount();
+    g_settled = false;
+    struct Pass {
+        Pass() {
+            ++g_layoutPass;
+            g_inPass = true;
+        }
+        ~Pass() {
+            g_inPass = false;
+            ++g_layoutPass;
+        }
+    } pass;
     auto list = Registered();
     // Parents before children: a parent's size is settled before its children are placed in it.
     std::stable_sort(list.begin(), list.end(),
@@ -370,7 +455,8 @@ void RebuildLayouts() {
             if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) f->FitAxis(axis);
             else if (auto* g = dynamic_cast<LayoutGroup*>(c)) g->ArrangeAxis(axis);
         }
-    ++g_layoutPass;  // questions asked between passes gather afresh
+    g_settled = GameObject::changeCount() == before;
+    g_settledAt = before;
 }
 
 }  // namespace mirel

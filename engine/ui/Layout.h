@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
@@ -17,10 +18,20 @@ public:
     float flexibleWidth = -1, flexibleHeight = -1;
     void Load(TemplateReader& reader) override;
     const char* TypeName() const override { return "LayoutElement"; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend void RebuildLayouts();
+    bool SettingsChanged();
+    std::vector<float> seen_;  // the fields as the last layout pass saw them
 };
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const Padding&) const = default;
 };
 
 // What a node asks of its parent's layout on one axis.
@@ -58,7 +69,12 @@ protected:
     static void SetChildAlongAxis(GameObject* child, int axis, float position, float size);
     float AlignmentOnAxis(int axis) const;
 
+    // The plain fields, as the last layout pass saw them: true when one changed since.
+    virtual bool SettingsChanged() = 0;
+    std::vector<float> seen_;
+
 private:
+    friend void RebuildLayouts();
     mutable std::vector<GameObject*> children_;
     mutable uint64_t childrenPass_ = 0;  // the layout pass children_ was gathered in
 };
@@ -82,6 +98,7 @@ protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
 private:
+    bool SettingsChanged() override;
     LayoutSizes ChildSizes(GameObject* child, int axis) const;
     LayoutSizes Totals(int axis, const std::vector<LayoutSizes>& children) const;
     bool vertical_;
@@ -114,6 +131,7 @@ public:
     const char* TypeName() const override { return "GridLayoutGroup"; }
 
 private:
+    bool SettingsChanged() override;
     void ColumnsAndRows(int count, int& columns, int& rows) const;
 };
 
@@ -132,6 +150,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend void RebuildLayouts();
+    bool SettingsChanged();
+    std::vector<float> seen_;
 };
 
 // What a node asks of its parent's layout on one axis: the values its enabled layout element
@@ -141,7 +164,9 @@ protected:
 LayoutSizes NodeLayoutSizes(GameObject* node, int axis, bool* hasSource = nullptr);
 Vector2 LayoutPreferredSize(GameObject* node);
 // Runs every registered fitter and group, parents before children: all widths first, then all
-// heights, so that a height may depend on a width settled in the same pass.
+// heights, so that a height may depend on a width settled in the same pass. A pass that changed
+// nothing is not repeated until the tree (GameObject::changeCount) or a layout component's
+// field changes: it would change nothing again.
 void RebuildLayouts();
 
 }  // namespace mirel

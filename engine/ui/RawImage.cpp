@@ -30,11 +30,9 @@ void RawImage::Populate(DrawList& list, const UINodeFrame& f) {
     Texture* tex = texture_.get();
     if (tex && grey_)
         if (auto g = texture_->Grey()) tex = g.get();
-    Vector2 corners[4];
-    RectCorners(f.toOutput, f.rect, corners);
     // uvRect is bottom-up like the canvas; texture rows run top-down.
-    list.AddQuad(tex, corners, uvRect_.x, 1 - (uvRect_.y + uvRect_.height), uvRect_.x + uvRect_.width, 1 - uvRect_.y, c,
-                 f.clip);
+    list.AddRect(tex, f.toOutput, f.rect, uvRect_.x, 1 - (uvRect_.y + uvRect_.height), uvRect_.x + uvRect_.width,
+                 1 - uvRect_.y, DrawList::PackColor(c), f.clip);
 }
 
 }  // namespace mirel

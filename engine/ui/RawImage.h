@@ -10,7 +10,7 @@ namespace mirel {
 class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
-    void setTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
+    void setTexture(std::shared_ptr<Texture> t) { SetSizing(texture_, std::move(t)); }
     Rect uvRect() const { return uvRect_; }
     void setUvRect(Rect r) { uvRect_ = r; }
     void SetNativeSize();

@@ -87,9 +87,8 @@ void Text::Populate(DrawList& list, const UINodeFrame& f) {
     int row = static_cast<int>(alignment_) / 3, col = static_cast<int>(alignment_) % 3;
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - blockSize_.x) / 2 : r.x + r.width - blockSize_.x;
     float y = row == 0 ? r.y + r.height - blockSize_.y : row == 1 ? r.y + (r.height - blockSize_.y) / 2 : r.y;
-    Vector2 corners[4];
-    RectCorners(f.toOutput, {x, y, blockSize_.x, blockSize_.y}, corners);
-    list.AddQuad(texture_.get(), corners, 0, 0, 1, 1, c, f.clip);
+    list.AddRect(texture_.get(), f.toOutput, {x, y, blockSize_.x, blockSize_.y}, 0, 0, 1, 1, DrawList::PackColor(c),
+                 f.clip);
 }
 
 }  // namespace mirel

@@ -14,21 +14,24 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
-    void setText(std::string t) { text_ = std::move(t); }
+    void setText(std::string t) { SetSizing(text_, std::move(t)); }
     float fontSize() const { return fontSize_; }
-    void setFontSize(float s) { fontSize_ = s; }
+    void setFontSize(float s) { SetSizing(fontSize_, s); }
     TextAnchor alignment() const { return alignment_; }
-    void setAlignment(TextAnchor a) { alignment_ = a; }
+    void setAlignment(TextAnchor a) { SetSizing(alignment_, a); }
     // Wrap at the rectangle's width (otherwise one line per line feed, overflowing).
     bool wrap() const { return wrap_; }
-    void setWrap(bool on) { wrap_ = on; }
+    void setWrap(bool on) { SetSizing(wrap_, on); }
     float lineSpacing() const { return lineSpacing_; }
-    void setLineSpacing(float s) { lineSpacing_ = s; }
+    void setLineSpacing(float s) { SetSizing(lineSpacing_, s); }
     float outlineWidth() const { return outlineWidth_; }
     Color outlineColor() const { return outlineColor_; }
-    void setOutline(float width, Color color) { outlineWidth_ = width; outlineColor_ = color; }
+    void setOutline(float width, Color color) {
+        SetSizing(outlineWidth_, width);
+        outlineColor_ = color;
+    }
     bool bold() const { return bold_; }
-    void setBold(bool on) { bold_ = on; }
+    void setBold(bool on) { SetSizing(bold_, on); }
 
     float preferredWidth();
     float preferredHeight();

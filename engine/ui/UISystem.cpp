@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mirel {
@@ -52,6 +53,7 @@ void UISystem::SetScreenSize(int w, int h) {
 
 void UISystem::OnSceneCleared() {
     root_.reset();
+    flattened_ = false;
     pressTarget_.reset();
     clickTarget_.reset();
     dragTarget_.reset();
@@ -77,46 +79,6 @@ Matrix2D LocalMatrix(const RectTransform& rt, const Rect& parentRect) {
     Vector2 p = rt.LocalPositionIn(parentRect);
     Vector3 s = rt.localScale();
     return {s.x, 0, 0, s.y, p.x, p.y};
-}
-
-struct DrawWalk {
-    float pixelScale;
-    DrawList& list;
-};
-
-// parentToOutput: the parent's local space to output pixels (the y flip included).
-void DrawNode(const GameObject& n, const Matrix2D& parentToOutput, const Rect& parentRect, float alpha, ClipRect clip,
-              const DrawWalk& walk) {
-    if (!n.activeInHierarchy()) return;
-    const RectTransform& rt = n.transform();
-    UINodeFrame f;
-    f.rect = rt.RectIn(parentRect);
-    f.toOutput = parentToOutput * LocalMatrix(rt, parentRect);
-    f.pixelScale = walk.pixelScale;
-    const auto& components = n.components();
-    for (auto& c : components) {
-        if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && g->enabled())
-            alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
-    }
-    if (alpha <= 0.0005f) return;
-    f.alpha = alpha;
-    f.clip = clip;
-    bool clips = false;
-    for (auto& c : components) {
-        Component* comp = c.get();
-        if (!comp->enabled()) continue;
-        if (auto* g = ComponentCast<Graphic>(comp)) g->Populate(walk.list, f);
-        else if (ComponentCast<RectMask2D>(comp)) clips = true;
-    }
-    if (clips) {
-        Vector2 c[4];
-        RectCorners(f.toOutput, f.rect, c);
-        ClipRect own{std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-                     std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
-        clip = clip.Intersect(own);
-    }
-    const int count = n.childCount();
-    for (int i = 0; i < count; ++i) DrawNode(*n.GetChild(i), f.toOutput, f.rect, alpha, clip, walk);
 }
 
 void RaycastNode(const GameObject& n, const Matrix2D& parentWorld, const Rect& parentRect, bool inClip,
@@ -177,12 +139,104 @@ GameObject* UISystem::Raycast(Vector2 point) const {
     return hit;
 }
 
+// Inline in both walks: it runs for every node of the screen, every frame.
+[[gnu::always_inline]] inline bool UISystem::DrawAt(uint32_t i, bool leaf, DrawList& list, UINodeFrame& f) const {
+    DrawEntry& e = drawEntries_[i];
+    const WalkState& parent = walkStates_[e.depth];
+    float alpha = parent.alpha;
+    for (uint32_t k = e.firstGroup; k < e.endGroup; ++k) {
+        const CanvasGroup* g = drawGroups_[k];
+        if (g->enabled()) alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+    }
+    if (alpha <= 0.0005f) return false;
+    // Nodes of a subtree skipped while it was transparent are placed when they show.
+    if (e.placedIn != placeEpoch_) {
+        Matrix2D local;
+        e.node->transform().PlaceIn(parent.rect, e.rect, local);
+        e.toOutput = parent.toOutput * local;
+        e.placedIn = placeEpoch_;
+    }
+    f.rect = e.rect;
+    f.toOutput = e.toOutput;
+    f.alpha = alpha;
+    f.clip = parent.clip;
+    bool clips = false;
+    for (uint32_t p = e.firstPart; p < e.endPart; ++p) {
+        const DrawPart& part = drawParts_[p];
+        if (!part.component->enabled()) continue;
+        if (part.mask) clips = true;
+        else static_cast<Graphic*>(part.component)->Populate(list, f);
+    }
+    if (leaf) return true;
+    WalkState& self = walkStates_[e.depth + 1];
+    self.toOutput = f.toOutput;
+    self.rect = f.rect;
+    self.alpha = alpha;
+    self.clip = f.clip;
+    if (clips) {
+        Vector2 c[4];
+        RectCorners(f.toOutput, f.rect, c);
+        ClipRect own{std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+                     std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+        self.clip = f.clip.Intersect(own);
+    }
+    return true;
+}
+
+void UISystem::FlattenAndDraw(const GameObject& n, uint32_t depth, bool draw, DrawList& list, UINodeFrame& f) const {
+    if (!n.activeInHierarchy()) return;
+    if (walkStates_.size() < depth + 2) walkStates_.resize(depth + 2);
+    const auto index = static_cast<uint32_t>(drawEntries_.size());
+    const auto firstGroup = static_cast<uint32_t>(drawGroups_.size());
+    const auto firstPart = static_cast<uint32_t>(drawParts_.size());
+    for (auto& c : n.components()) {
+        Component* comp = c.get();
+        if (ComponentCast<Graphic>(comp)) drawParts_.push_back({comp, false});
+        else if (auto* g = ComponentCast<CanvasGroup>(comp)) drawGroups_.push_back(g);
+        else if (ComponentCast<RectMask2D>(comp)) drawParts_.push_back({comp, true});
+    }
+    drawEntries_.push_back({&n, depth, 0, firstGroup, static_cast<uint32_t>(drawGroups_.size()), firstPart,
+                            static_cast<uint32_t>(drawParts_.size()), 0, Matrix2D{}, Rect{}});
+    const int count = n.childCount();
+    // A transparent subtree is still copied, for the frames that show it again.
+    if (draw) draw = DrawAt(index, count == 0, list, f);
+    for (int i = 0; i < count; ++i) FlattenAndDraw(*n.GetChild(i), depth + 1, draw, list, f);
+    drawEntries_[index].end = static_cast<uint32_t>(drawEntries_.size());
+}
+
 void UISystem::BuildDrawList(DrawList& list) const {
     list.Clear();
-    const auto h = static_cast<float>(screenH_);
-    const DrawWalk walk{scaleFactor(), list};
-    const Matrix2D flip{1, 0, 0, -1, 0, h};  // world (y up) to output pixels (y down)
-    for (auto& r : Scene::Active().roots()) DrawNode(*r, flip, Rect{}, 1.0f, ClipRect{}, walk);
+    const bool reflatten = !flattened_ || flattenedAt_ != GameObject::structureCount();
+    if (reflatten || placedAt_ != GameObject::changeCount() || placedHeight_ != screenH_) {
+        placedAt_ = GameObject::changeCount();
+        placedHeight_ = screenH_;
+        ++placeEpoch_;
+    }
+    if (walkStates_.empty()) walkStates_.resize(2);
+    // The roots' parent: world (y up) to output pixels (y down).
+    walkStates_[0] = {Matrix2D{1, 0, 0, -1, 0, static_cast<float>(screenH_)}, Rect{}, 1.0f, ClipRect{}};
+    UINodeFrame f;
+    f.pixelScale = scaleFactor();
+
+    // A frame after the tree's shape changed copies it while drawing it: one walk, as before
+    // there was a copy, and not a copy followed by a walk.
+    if (reflatten) {
+        drawEntries_.clear();
+        drawParts_.clear();
+        drawGroups_.clear();
+        for (auto& r : Scene::Active().roots()) FlattenAndDraw(*r, 0, true, list, f);
+        flattenedAt_ = GameObject::structureCount();
+        flattened_ = true;
+        return;
+    }
+    const auto count = static_cast<uint32_t>(drawEntries_.size());
+    for (uint32_t i = 0; i < count;) {
+        const DrawEntry& e = drawEntries_[i];
+        const bool leaf = e.end == i + 1;
+        // A leaf with nothing to draw has no place to work out; a transparent node hides its subtree.
+        if ((leaf && e.firstPart == e.endPart) || DrawAt(i, leaf, list, f)) ++i;
+        else i = e.end;
+    }
 }
 
 void UISystem::ProcessPointer() {

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIFixture.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -141,6 +142,124 @@ TEST_F(UITest, LayoutGroupsAndFittersPlaceTheirChildren) {
         }
         GameObject::Destroy(g);
     }
+}
+
+// The layout is not redone while nothing changes, so every change that reaches it must still
+// count: a group laid out, left alone for a few frames and then changed must end where a group
+// built that way from the start ends.
+struct LaterChange {
+    const char* name;
+    std::string components;  // of the 400×300 group
+    std::function<void(GameObject*)> change;
+    std::function<void(GameObject*)> setup = nullptr;
+    int frames = 1;  // after the change
+};
+
+TEST_F(UITest, AChangeAfterTheLayoutSettledReachesItInTheNextFrame) {
+    const std::string grid = R"({ "type": "GridLayoutGroup", "cellSize": [100, 50], "spacing": [10, 5],
+        "padding": [10, 20, 5, 15], "constraint": "FixedColumnCount", "constraintCount": 3 })";
+    const std::string flexibleGrid = R"({ "type": "GridLayoutGroup", "cellSize": [100, 50], "spacing": [10, 5] })";
+    const std::string row = R"({ "type": "HorizontalLayoutGroup", "spacing": 5, "childControlWidth": true })";
+    const std::string fitted = R"({ "type": "VerticalLayoutGroup", "spacing": 10 },
+        { "type": "ContentSizeFitter", "horizontalFit": "PreferredSize", "verticalFit": "PreferredSize" })";
+    auto elements = [](GameObject* g) {
+        Element(g, "A", -1, -1, 80, -1);
+        Element(g, "B", -1, -1, 40, -1);
+    };
+    auto le = [](GameObject* g, const char* child) { return g->Find(child)->GetComponent<LayoutElement>(); };
+    const LaterChange cases[] = {
+        {"a child added", grid, [](GameObject* g) { GameObject::Create("Late", g); }},
+        {"a child deactivated", grid, [](GameObject* g) { g->Find("B")->SetActive(false); }},
+        {"a child moved to the front", grid, [](GameObject* g) { g->Find("C")->SetAsFirstSibling(); }},
+        {"a child destroyed", grid, [](GameObject* g) { GameObject::Destroy(g->Find("A")); }, nullptr, 2},
+        {"the cell size changed", grid, [](GameObject* g) { g->GetComponent<GridLayoutGroup>()->cellSize = {80, 40}; }},
+        {"the alignment changed", grid,
+         [](GameObject* g) { g->GetComponent<GridLayoutGroup>()->childAlignment = TextAnchor::LowerRight; }},
+        {"the group narrowed to fewer columns", flexibleGrid,
+         [](GameObject* g) { g->transform().setSizeDelta({250, 300}); }},
+        {"a driven child moved by hand", grid,
+         [](GameObject* g) { g->Find("B")->transform().setAnchoredPosition({999, 999}); }},
+        {"a preferred width changed", row, [&](GameObject* g) { le(g, "A")->preferredWidth = 150; }, elements},
+        {"a child set to ignore layout", row, [&](GameObject* g) { le(g, "A")->ignoreLayout = true; }, elements},
+        {"a layout element enabled", row, [&](GameObject* g) { le(g, "A")->setEnabled(true); },
+         [&](GameObject* g) {
+             elements(g);
+             le(g, "A")->setEnabled(false);
+         }},
+        {"a text grew", row, [](GameObject* g) { g->Find("A")->GetComponent<Text>()->setText("A longer label"); },
+         [](GameObject* g) { g->Find("A")->AddComponent<Text>()->setText("Hi"); }},
+        {"a child of a fitted group resized", fitted,
+         [](GameObject* g) { g->Find("B")->transform().setSizeDelta({200, 90}); }},
+    };
+    // The children the group places; one that ignores layout keeps wherever it was.
+    auto placements = [](GameObject* g) {
+        std::vector<Placed> out;
+        for (int i = 0; i < g->childCount(); ++i) {
+            GameObject* c = g->GetChild(i);
+            auto* element = c->GetComponent<LayoutElement>();
+            if (c->activeSelf() && !(element && element->enabled() && element->ignoreLayout))
+                out.push_back(PlacementOf(g, c->name().c_str()));
+        }
+        Rect r = g->transform().rect();
+        out.push_back({"(group)", 0, 0, r.width, r.height});
+        return out;
+    };
+    auto same = [](const std::vector<Placed>& a, const std::vector<Placed>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::string(a[i].path) != b[i].path || std::fabs(a[i].left - b[i].left) > 0.01f ||
+                std::fabs(a[i].top - b[i].top) > 0.01f || std::fabs(a[i].width - b[i].width) > 0.01f ||
+                std::fabs(a[i].height - b[i].height) > 0.01f)
+                return false;
+        return true;
+    };
+    for (const LaterChange& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutCase shape{c.components, c.name, {}, {400, 300}, 3};
+        auto fromJson = [this](const char* json) { return FromJson(json); };
+
+        GameObject* settled = Build(*this, shape, fromJson);
+        if (c.setup) c.setup(settled);
+        driver->Frames(3);
+        const std::vector<Placed> before = placements(settled);
+        c.change(settled);
+        const std::vector<Placed> changed = placements(settled);
+        driver->Frames(c.frames);
+        const std::vector<Placed> after = placements(settled);
+
+        GameObject* fresh = Build(*this, shape, fromJson);
+        if (c.setup) c.setup(fresh);
+        c.change(fresh);
+        driver->Frames(c.frames);
+        const std::vector<Placed> expected = placements(fresh);
+
+        EXPECT_FALSE(same(before, expected) && same(before, changed)) << "the change moves something";
+        ASSERT_EQ(after.size(), expected.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            SCOPED_TRACE(expected[i].path);
+            EXPECT_STREQ(after[i].path, expected[i].path);
+            EXPECT_NEAR(after[i].left, expected[i].left, 0.01f);
+            EXPECT_NEAR(after[i].top, expected[i].top, 0.01f);
+            EXPECT_NEAR(after[i].width, expected[i].width, 0.01f);
+            EXPECT_NEAR(after[i].height, expected[i].height, 0.01f);
+        }
+        GameObject::Destroy(settled);
+        GameObject::Destroy(fresh);
+        driver->Frames(1);
+    }
+}
+
+// Between layout passes a screen may add children and measure again at once (a feed that
+// sizes each bubble as it adds it): the second question must see the new children.
+TEST_F(UITest, AGroupMeasuredBetweenPassesCountsChildrenAddedSince) {
+    GameObject* g = FromJson(R"({ "name": "Grid", "rect": { "size": [400, 300] }, "components": [
+        { "type": "GridLayoutGroup", "cellSize": [100, 50], "constraint": "FixedColumnCount", "constraintCount": 2 } ] })");
+    GameObject::Create("A", g);
+    RebuildLayouts();
+    EXPECT_FLOAT_EQ(LayoutPreferredSize(g).y, 50);
+    GameObject::Create("B", g);
+    GameObject::Create("C", g);
+    EXPECT_FLOAT_EQ(LayoutPreferredSize(g).y, 100) << "three cells in two columns take two rows";
 }
 
 constexpr const char* kLong = "A long comment from the audience that has to wrap over several lines of the bubble";
