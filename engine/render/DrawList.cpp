@@ -22,6 +22,7 @@ void DrawList::Grow(size_t n, size_t m) {
 }
 
 void DrawList::NewCommand(Texture* texture, const ClipRect& clip, BlendMode blend) {
+    if (!commands_.empty()) commands_.back().indexCount = static_cast<uint32_t>(indexCount_) - commands_.back().firstIndex;
     commands_.push_back({texture, clip, blend, static_cast<uint32_t>(indexCount_), 0});
 }
 
@@ -48,7 +49,6 @@ void DrawList::WriteQuad(const float xs[4], const float ys[4], float u0, float v
     idx[5] = base + 3;
     vertexCount_ += 4;
     indexCount_ += 6;
-    commands_.back().indexCount += 6;
     ++quads_;
 }
 
@@ -73,7 +73,7 @@ void DrawList::AddRect(Texture* texture, const Matrix2D& m, const Rect& r, float
 
 void DrawList::AddTriangles(Texture* texture, const Vertex* v, size_t vertexCount, const uint32_t* idx,
                             size_t indexCount, const ClipRect& clip, BlendMode blend) {
-    DrawCommand& cmd = CommandFor(texture, clip, blend);
+    CommandFor(texture, clip, blend);
     Reserve(vertexCount, indexCount);
     const auto base = static_cast<uint32_t>(vertexCount_);
     std::copy(v, v + vertexCount, vertices_.data() + vertexCount_);
@@ -81,7 +81,6 @@ void DrawList::AddTriangles(Texture* texture, const Vertex* v, size_t vertexCoun
     for (size_t i = 0; i < indexCount; ++i) out[i] = base + idx[i];
     vertexCount_ += vertexCount;
     indexCount_ += indexCount;
-    cmd.indexCount += static_cast<uint32_t>(indexCount);
 }
 
 }  // namespace mirel

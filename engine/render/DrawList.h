@@ -54,7 +54,7 @@ public:
 
     std::span<const Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }
     std::span<const uint32_t> indices() const { return {indices_.data(), indexCount_}; }
-    const std::vector<DrawCommand>& commands() const { return commands_; }
+    const std::vector<DrawCommand>& commands() const;
     size_t quadCount() const { return quads_; }
 
 private:
@@ -70,7 +70,9 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     size_t vertexCount_ = 0, indexCount_ = 0;
-    std::vector<DrawCommand> commands_;
+    // The last command's index count is settled when it is read or followed: a frame's quads
+    // add to one count here instead of writing the command back after every quad.
+    mutable std::vector<DrawCommand> commands_;
     size_t quads_ = 0;
 };
 
@@ -89,6 +91,11 @@ inline DrawCommand& DrawList::CommandFor(Texture* texture, const ClipRect& clip,
         !(commands_.back().clip == clip))
         NewCommand(texture, clip, blend);
     return commands_.back();
+}
+
+inline const std::vector<DrawCommand>& DrawList::commands() const {
+    if (!commands_.empty()) commands_.back().indexCount = static_cast<uint32_t>(indexCount_) - commands_.back().firstIndex;
+    return commands_;
 }
 
 inline void DrawList::Reserve(size_t n, size_t m) {
