@@ -18,50 +18,22 @@
 #include "game/framework/LanguageManager.h"
 #include "game/framework/PanelController.h"
 #include "game/guide/GuideCtr.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/home/HomeFixture.h"
 
 #include <string>
 
 namespace mirel::testing {
 
-// The shipped tables, texts and pictures, a fresh preference store in the test's own folder,
-// the panel layers found and the guide off, unless a test turns it on. Tests may edit the loaded
-// tables: every test loads them afresh.
-class ContestTest : public GameTest {
+// The home fixture's game (shipped tables, texts and pictures, a fresh preference store in the
+// test's own folder, the panel layers found) with the guide off, unless a test turns it on, and a
+// fixed random seed. Tests may edit the loaded tables: every test loads them afresh.
+class ContestTest : public HomeTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        ResetSingletons();
-        Application::SetDataPath(Scratch() / "data");
-        Application::SetLocale("en");
-        PlayerPrefs::Close();
-        ASSERT_TRUE(PlayerPrefs::Open(Scratch() / "data"));
-        ASSERT_TRUE(CommonData::Instance()->LoadTables());
-        LanguageManager::Instance()->Init();
-        LoaderManager::Instance()->loader = std::make_unique<AssetBundleLoader>();
-        UISystem::Get().CreateCanvasRoot(0);
-        PanelController::Instance()->Init();
+        HomeTest::SetUp();
         PlayerPrefsData::SetIsGuide(false);
         Random::InitState(7);
         Frames(1);  // the canvas takes the screen's size on its first frame
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        ResetSingletons();
-        PlayerPrefs::Close();
-        Application::SetDataPath({});
-        Application::SetLocale("");
-    }
-    static void ResetSingletons() {
-        CommonData::SetInstance(nullptr);
-        TableManager::SetInstance(nullptr);
-        LanguageManager::SetInstance(nullptr);
-        LoaderManager::SetInstance(nullptr);
-        PrefsStore::SetInstance(nullptr);
-        RewardManager::SetInstance(nullptr);
-        DressUpMananger::SetInstance(nullptr);
-        GuideCtr::SetInstance(nullptr);
-        AnalyticsMgr::SetInstance(nullptr);
     }
 
     static GameManager* GM() { return GameManager::Instance(); }

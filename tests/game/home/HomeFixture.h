@@ -11,6 +11,7 @@
 #include "game/data/PlayerPrefsData.h"
 #include "game/data/PrefsStore.h"
 #include "game/data/TableManager.h"
+#include "game/dressup/DressUpMananger.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/framework/LanguageManager.h"
@@ -56,6 +57,7 @@ protected:
         LoaderManager::SetInstance(nullptr);
         PrefsStore::SetInstance(nullptr);
         RewardManager::SetInstance(nullptr);
+        DressUpMananger::SetInstance(nullptr);
         GuideCtr::SetInstance(nullptr);
         AnalyticsMgr::SetInstance(nullptr);
     }
