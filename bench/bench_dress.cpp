@@ -2,6 +2,7 @@
 // of its templates with nothing bound, and a steady frame of the built panel against a bare walk
 // over its nodes. The opening leaves its large pictures to the frames after it (DressPictures);
 // BM_DressBuildWithPictures shows what they add.
+#include "bench/AllocationCount.h"
 #include "bench/BenchRatio.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -32,37 +33,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <unistd.h>
-
-namespace {
-std::atomic<size_t> gAllocations{0};
-}
-
-// Counted so the frame benchmark can show that a steady frame of the panel allocates nothing.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t align) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace mirel {
 namespace {
@@ -228,13 +206,13 @@ void BM_DressFrame(benchmark::State& state) {
         Scene::Active().Step(kDt);
         UISystem::Get().BuildDrawList(list);
     }
-    const size_t before = gAllocations.load();
+    const size_t before = bench::AllocationCount();
     for (auto _ : state) {
         Scene::Active().Step(kDt);
         UISystem::Get().BuildDrawList(list);
         benchmark::DoNotOptimize(list.quadCount());
     }
-    const double perFrame = static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    const double perFrame = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = perFrame;
     state.counters["quads"] = static_cast<double>(list.quadCount());
     ClosePanel();

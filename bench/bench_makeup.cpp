@@ -3,6 +3,7 @@
 // category, then the uploads through the headless renderer), with the bytes it uploads beside
 // the bytes of the dirty rectangles and of the whole textures.
 #include "bench/BenchRatio.h"
+#include "bench/HeadlessLoop.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -32,26 +33,9 @@ constexpr int kLayers = 3;
 constexpr float kStrokeMove = 80;  // screen pixels per frame: n = 10, the most a step lays
 const Vector2 kCentre{540, 960};
 
-FrameLoop& HeadlessLoop() {
-    static FrameLoop* loop = [] {
-        FrameLoopOptions o;
-        o.headless = true;
-        o.width = 1080;
-        o.height = 1920;
-        auto* l = new FrameLoop(o);
-        std::string error;
-        if (!l->Open(error)) {
-            std::fprintf(stderr, "no headless renderer: %s\n", error.c_str());
-            std::exit(1);
-        }
-        return l;
-    }();
-    return *loop;
-}
-
 std::vector<MakeUpMask*>& Layers() {
     static std::vector<MakeUpMask*> layers = [] {
-        HeadlessLoop();
+        bench::HeadlessLoop();
         Resources::SetRoot(MIREL_ASSET_DIR);
         Time::Reset();
         UISystem::Get().CreateCanvasRoot(0);
@@ -116,7 +100,7 @@ std::vector<Vector2> StrokePath() {
 
 void BM_MakeupFastStrokeFrame(benchmark::State& state) {
     auto& layers = Layers();
-    RenderBackend& backend = *HeadlessLoop().backend();
+    RenderBackend& backend = *bench::HeadlessLoop().backend();
     const std::vector<Vector2> path = StrokePath();
     for (int i = 0; i < kLayers; ++i) {
         layers[static_cast<size_t>(i)]->OnStart(i == kLayers - 1);

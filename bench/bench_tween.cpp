@@ -1,4 +1,5 @@
 // Tween update and routine resume costs, each against a raw loop doing the same arithmetic.
+#include "bench/AllocationCount.h"
 #include "bench/BenchRatio.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -9,32 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<size_t> gAllocations{0};
-}
-
-// Counted so the tween benchmark can show that a frame of running tweens allocates nothing.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t align) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace mirel {
 namespace {
@@ -55,7 +33,7 @@ Motion MotionOf(int i) {
 }
 
 void ReportAllocations(benchmark::State& state, size_t before) {
-    const double perFrame = static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    const double perFrame = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = perFrame;
     if (perFrame > 0) state.SkipWithError("running tweens allocated on the heap");
 }
@@ -74,7 +52,7 @@ void BM_TweenUpdate(benchmark::State& state) {
         Time::BeginFrame(kDt);
         manager.OnFrame();
     }
-    const size_t before = gAllocations.load();
+    const size_t before = bench::AllocationCount();
     for (auto _ : state) {
         Time::BeginFrame(kDt);
         manager.OnFrame();

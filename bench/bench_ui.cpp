@@ -2,6 +2,7 @@
 // against walking the same nodes and composing their transforms; and the whole headless frame
 // at 1080×1920 with drawing and read-back against clearing the same bytes.
 #include "bench/BenchRatio.h"
+#include "bench/HeadlessLoop.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -90,26 +91,9 @@ void BM_UIFrameFloor(benchmark::State& state) {
         for (auto& root : Scene::Active().roots()) benchmark::DoNotOptimize(Walk(*root, Matrix2D{}, Rect{}));
 }
 
-FrameLoop& HeadlessLoop() {
-    static FrameLoop* loop = [] {
-        FrameLoopOptions o;
-        o.headless = true;
-        o.width = 1080;
-        o.height = 1920;
-        auto* l = new FrameLoop(o);
-        std::string error;
-        if (!l->Open(error)) {
-            std::fprintf(stderr, "no headless renderer: %s\n", error.c_str());
-            std::exit(1);
-        }
-        return l;
-    }();
-    return *loop;
-}
-
 void BM_HeadlessFrame(benchmark::State& state) {
     BuildScreen();
-    FrameLoop& loop = HeadlessLoop();
+    FrameLoop& loop = bench::HeadlessLoop();
     PixelBuffer pixels;
     for (auto _ : state) {
         loop.Frame();
