@@ -127,7 +127,7 @@ std::vector<std::pair<std::shared_ptr<Template>, int>> CopiesOfABuild() {
     OpenPanel();
     GameManager* gm = GameManager::Instance();
     int pieces = 0;
-    for (const auto& [name, layer] : Role::Instance->orderLayer) pieces += layer ? layer->childCount() : 0;
+    for (const auto& [name, layer] : Role::Instance->layers.orderLayer) pieces += layer ? layer->childCount() : 0;
     int paintPieces = 0;
     for (const auto& [category, state] : gm->dic_Tools) paintPieces += static_cast<int>(state ? state->listItem.size() : 0);
     std::vector<std::pair<std::shared_ptr<Template>, int>> copies = {

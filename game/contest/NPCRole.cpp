@@ -80,7 +80,7 @@ NPCRole::NPCRole(GameObject* node, GameObject* playerContent, std::shared_ptr<Sp
     if (!body || !bodyGroup) Log::Errorf("NPCRole: {} needs a \"Player\" node with a CanvasGroup", kTemplate);
 
     if (body)
-        if (GameObject* face = body->Find("face")) RegisterLayer(face, GlobalValue("face"));
+        if (GameObject* face = body->Find("face")) layers.Register(face, GlobalValue("face"), "NPCRole");
     if (ILoader* loader = Loader()) roleItemObj = loader->LoadPrefab(kPieceTemplate);
     if (!roleItemObj) Log::Errorf("NPCRole: piece template '{}' not found", kPieceTemplate);
 
@@ -203,7 +203,7 @@ Routine NPCRole::PlaceRoutine(GameItemBase* item) {
 
 void NPCRole::Place(GameItemBase* item) {
     if (!body) return;
-    GameObject* layer = FindOrMakeLayer(item);
+    GameObject* layer = layers.FindOrMake(*item, body, headDefaultScale, facePos);
     if (layer->childCount() > 0) {
         GameObject* first = layer->GetChild(0);
         if (Pool* pool = PoolManager::GetPool(first)) pool->Despawn(first);
@@ -222,45 +222,7 @@ void NPCRole::Place(GameItemBase* item) {
     }
 }
 
-void NPCRole::RegisterLayer(GameObject* node, const std::string& name) {
-    int number = 0;
-    try {
-        number = std::stoi(name);
-    } catch (const std::exception&) {
-        Log::Errorf("NPCRole: layer name \"{}\" is not a layer number", name);
-        return;
-    }
-    node->setName(name);
-    orderLayer[name] = node;
-    if (std::find(layerIndex.begin(), layerIndex.end(), number) == layerIndex.end()) layerIndex.push_back(number);
-}
-
-GameObject* NPCRole::Layer(int layerNumber) const {
-    auto it = orderLayer.find(std::to_string(layerNumber));
-    return it == orderLayer.end() ? nullptr : it->second.get();
-}
-
-GameObject* NPCRole::FindOrMakeLayer(GameItemBase* item) {
-    if (GameObject* layer = Layer(item->layerIndex01)) return layer;
-    const std::string key = std::to_string(item->layerIndex01);
-    GameObject* layer = GameObject::Create(key, body);
-    RectTransform& rt = layer->transform();
-    rt.setLocalPosition({0, 0, 0});
-    rt.setLocalScale({1, 1, 1});
-    if (DressUpMananger::IsMakeUpSide(item->BigEquipTypeID)) {
-        rt.setLocalScale({headDefaultScale, headDefaultScale, headDefaultScale});
-        rt.setLocalPosition(facePos);
-    }
-    RegisterLayer(layer, key);
-    SortLayers();
-    return layer;
-}
-
-void NPCRole::SortLayers() {
-    std::sort(layerIndex.begin(), layerIndex.end());
-    for (int number : layerIndex)
-        if (GameObject* layer = Layer(number)) layer->SetAsLastSibling();
-}
+GameObject* NPCRole::Layer(int layerNumber) const { return layers.Layer(layerNumber); }
 
 void NPCRole::StartReveal() {
     if (HeadImg) Tweens::Scale(*HeadImg->transform(), 0.7f, 0.1f);

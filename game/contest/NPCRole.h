@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Texture.h"
+#include "game/dressup/ModelLayers.h"
 
 #include <map>
 #include <memory>
@@ -46,8 +47,7 @@ public:
     Text* ContentTxt = nullptr;
     GameObject* AppearEffect = nullptr;
     std::vector<Ref<GameObject>> fxSpawnList;
-    std::map<std::string, Ref<GameObject>> orderLayer;
-    std::vector<int> layerIndex;
+    ModelLayers layers;  // orderLayer and layerIndex
     std::shared_ptr<Template> roleItemObj;
     float headDefaultScale = 0.25f;
     Vector3 facePos{-52.4f, 512.6f, 0};
@@ -71,9 +71,6 @@ public:
     static std::string CountdownText(int seconds);
 
 private:
-    void RegisterLayer(GameObject* node, const std::string& name);
-    GameObject* FindOrMakeLayer(GameItemBase* item);
-    void SortLayers();
     void Place(GameItemBase* item);
     void WearDefaults();
     void ChooseRow();

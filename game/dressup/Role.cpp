@@ -74,7 +74,7 @@ void Role::Awake() {
         }
         if (auto* image = node->GetComponent<Image>(); image && !image->sprite())
             DressPictures::Instance()->Request(image, "", child, [](Image& shown) { shown.SetNativeSize(); });
-        RegisterLayer(node, layer);
+        layers.Register(node, layer, "Role");
     };
     bare("face", HeadLayer);
     bare("body", BodyLayer);
@@ -86,19 +86,6 @@ void Role::OnDestroy() {
     if (listening_) EventCenter::RemoveListener(PoolRecycle::RecycleRoleItem, this, &Role::RecyclePieces);
     listening_ = false;
     if (Instance == this) Instance = nullptr;
-}
-
-void Role::RegisterLayer(GameObject* node, const std::string& name) {
-    int number = 0;
-    try {
-        number = std::stoi(name);
-    } catch (const std::exception&) {
-        Log::Errorf("Role: layer name \"{}\" is not a layer number", name);
-        return;
-    }
-    node->setName(name);
-    orderLayer[name] = node;
-    if (std::find(layerIndex.begin(), layerIndex.end(), number) == layerIndex.end()) layerIndex.push_back(number);
 }
 
 void Role::Start() {
@@ -119,33 +106,7 @@ void Role::PlayAppear() {
     }).SetTarget(this);
 }
 
-GameObject* Role::Layer(int layerNumber) const {
-    auto it = orderLayer.find(std::to_string(layerNumber));
-    return it == orderLayer.end() ? nullptr : it->second.get();
-}
-
-GameObject* Role::FindOrMakeLayer(GameItemBase* item) {
-    const std::string key = std::to_string(item->layerIndex01);
-    if (auto it = orderLayer.find(key); it != orderLayer.end() && it->second) return it->second.get();
-    GameObject* layer = GameObject::Create(key, gameObject());
-    RectTransform& rt = layer->transform();
-    rt.setLocalPosition({0, 0, 0});
-    rt.setLocalScale({1, 1, 1});
-    if (DressUpMananger::IsMakeUpSide(item->BigEquipTypeID)) {
-        rt.setLocalScale({headDefaultScale, headDefaultScale, headDefaultScale});
-        rt.setLocalPosition(facePos);
-    }
-    orderLayer[key] = layer;
-    layerIndex.push_back(item->layerIndex01);
-    SortLayers();
-    return layer;
-}
-
-void Role::SortLayers() {
-    std::sort(layerIndex.begin(), layerIndex.end());
-    for (int number : layerIndex)
-        if (GameObject* layer = Layer(number)) layer->SetAsLastSibling();
-}
+GameObject* Role::Layer(int layerNumber) const { return layers.Layer(layerNumber); }
 
 void Role::ClearLayer(GameObject* layer) {
     int i = 0;
@@ -184,7 +145,7 @@ void Role::CreateItem(GameItemBase* item) { Put(item, false); }
 void Role::CreateDefaultItem(GameItemBase* item) { Put(item, true); }
 
 void Role::Put(GameItemBase* item, bool asDefault) {
-    GameObject* layer = FindOrMakeLayer(item);
+    GameObject* layer = layers.FindOrMake(*item, gameObject(), headDefaultScale, facePos);
     const bool painted = DressUpMananger::IsPainted(item->BigEquipTypeID);
     // A new paint layer stacks on the earlier ones; anything else replaces what the layer shows.
     if (!painted && layer->childCount() > 0) ClearLayer(layer);

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/data/BigEquipType.h"
+#include "game/dressup/ModelLayers.h"
 
 #include <map>
 #include <memory>
@@ -41,8 +42,7 @@ public:
     // Filled by code.
     std::shared_ptr<Template> roleItemObj, roleMakeTuMoItem;
     std::string HeadLayer, BodyLayer;
-    std::map<std::string, Ref<GameObject>> orderLayer;
-    std::vector<int> layerIndex;
+    ModelLayers layers;  // orderLayer and layerIndex
     std::map<int, Ref<GameObject>> pieceById;
     std::vector<Ref<GameObject>> fxSpawnList;
 
@@ -56,7 +56,6 @@ public:
 
     GameObject* SpawnPiece(GameObject* layer);
     GameObject* SpawnPaintPiece(GameObject* layer);
-    void SortLayers();
     void AttachPaintMask(GameObject* piece, GameItemBase* item, bool startEmpty);
     void PlayAppear();
     void RecyclePieces();
@@ -82,9 +81,7 @@ private:
     void ShowPicture(GameObject* piece, const std::string& picture);
     void StartMask(GameObject* piece, bool startEmpty);
     void ListPaintLayer(GameObject* piece, BigEquipType category);
-    GameObject* FindOrMakeLayer(GameItemBase* item);
     void ClearLayer(GameObject* layer);
-    void RegisterLayer(GameObject* node, const std::string& name);
     bool listening_ = false;
     bool holdPictures_ = false;
 };
