@@ -13,8 +13,8 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
-#include "game/app/GameConst.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameConst.h"
+#include "game/data/GameManager.h"
 #include "game/data/AssetBundleLoader.h"
 #include "game/data/CommonData.h"
 #include "game/data/LoaderManager.h"
@@ -27,7 +27,7 @@
 #include "game/dressup/MakeUpToolsItemState.h"
 #include "game/dressup/MenuBigEquipItem.h"
 #include "game/dressup/Role.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/framework/PanelController.h"
 
 #include <benchmark/benchmark.h>

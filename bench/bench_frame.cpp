@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/framework/EventCenter.h"
-#include "game/presentation/PoolManager.h"
+#include "game/framework/PoolManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Selectable.h"
 #include "game/ads/AdsController.h"
-#include "game/ads/RewardScene.h"
+#include "game/analytics/RewardScene.h"
 
 namespace mirel {
 

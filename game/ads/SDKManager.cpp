@@ -5,19 +5,19 @@
 #include "game/ads/ADS_TestSDK.h"
 #include "game/ads/AdsController.h"
 #include "game/analytics/EventTrackingSDK.h"
-#include "game/analytics/standin/AppAnalyticsClient.h"
-#include "game/app/GameLanuch.h"
+#include "game/sdk/AppAnalyticsClient.h"
+#include "game/framework/RoutineHost.h"
 
 namespace mirel {
 
 void SDKManager::Init() {
-    GameLanuch* launch = GameLanuch::instance;
+    Component* host = RoutineHost::Get();
     AdsController* ads = AdsController::Instance();
     if (!ads->AdsInstance) {
-        if (launch && launch->isDebug) ads->Init(std::make_shared<ADS_TestSDK>());
-        else ads->Init(std::make_shared<ADS_Mediation>(launch));
+        if (useTestAds) ads->Init(std::make_shared<ADS_TestSDK>());
+        else ads->Init(std::make_shared<ADS_Mediation>(host));
     } else if (auto mediation = std::dynamic_pointer_cast<ADS_Mediation>(ads->AdsInstance)) {
-        mediation->KeepTicking(launch);
+        mediation->KeepTicking(host);
     }
 
     EventTrackingSDK::Instance()->InitAnalytics();

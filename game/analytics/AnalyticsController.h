@@ -1,6 +1,6 @@
 #pragma once
 #include "game/analytics/IAnalytics.h"
-#include "game/app/SingleTon.h"
+#include "game/framework/SingleTon.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/ads/standin/MediationClient.h"
+#include "game/sdk/MediationClient.h"
 #include "game/analytics/EventTrackingSDK.h"
-#include "game/analytics/UtcClock.h"
+#include "game/sdk/UtcClock.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerPrefsData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/ads/RewardScene.h"
-#include "game/app/SingleTon.h"
+#include "game/analytics/RewardScene.h"
+#include "game/framework/SingleTon.h"
 #include "game/data/BigEquipType.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "game/analytics/AppEventsSDK.h"
 
 #include "engine/core/Log.h"
-#include "game/analytics/standin/AppAnalyticsClient.h"
+#include "game/sdk/AppAnalyticsClient.h"
 
 namespace mirel {
 

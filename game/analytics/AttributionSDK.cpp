@@ -2,9 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateReader.h"
-#include "game/ads/IDManager.h"
+#include "game/sdk/IDManager.h"
 #include "game/analytics/EventTrackingSDK.h"
-#include "game/analytics/standin/AttributionClient.h"
+#include "game/sdk/AttributionClient.h"
 #include "game/data/PlayerPrefsData.h"
 
 #include <algorithm>

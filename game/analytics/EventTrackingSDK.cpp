@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/analytics/UtcClock.h"
-#include "game/analytics/standin/TrackingClient.h"
+#include "game/sdk/UtcClock.h"
+#include "game/sdk/TrackingClient.h"
 #include "game/data/CommonData.h"
 
 #include <algorithm>

@@ -10,7 +10,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/platform/NativeBridge.h"
-#include "engine/platform/Permission.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
@@ -20,10 +19,12 @@
 #include "game/analytics/AttributionSDK.h"
 #include "game/app/IGame.h"
 #include "game/data/CommonData.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/framework/PanelController.h"
+#include "game/framework/RoutineHost.h"
+#include "game/framework/Tools.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +79,7 @@ GameLanuch* GameLanuch::CreateScene(const SceneSettings& settings) {
 
 void GameLanuch::Awake() {
     instance = this;
+    RoutineHost::Set(this);
     NativeBridge::SetReceiver("GameLanuch", [](const std::string& method, const std::string& value) {
         if (method == "GetSplashAdEcpm" && instance) instance->GetSplashAdEcpm(value);
         else Log::Warningf("GameLanuch: no native message '{}'", method);
@@ -88,6 +90,7 @@ void GameLanuch::Awake() {
 }
 
 void GameLanuch::OnDestroy() {
+    RoutineHost::Clear(this);
     if (instance != this) return;
     instance = nullptr;
     NativeBridge::ClearReceiver("GameLanuch");
@@ -110,6 +113,7 @@ void GameLanuch::RegisterFrameworkListeners() {
     EventCenter::AddListener(FrameEventType::FrameWorkInit, CommonData::Instance(), &CommonData::Init);
     EventCenter::AddListener(FrameEventType::FrameWorkInit, LanguageManager::Instance(), &LanguageManager::Init);
     EventCenter::AddListener(FrameEventType::FrameWorkInit, PanelController::Instance(), &PanelController::Init);
+    SDKManager::Instance()->useTestAds = isDebug;
     EventCenter::AddListener(FrameEventType::FrameWorkInit, SDKManager::Instance(), &SDKManager::Init);
     EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::LaunchGame);
     IsFramWorkInited = true;
@@ -164,11 +168,7 @@ void GameLanuch::OnApplicationFocus(bool focused) {
     }
 }
 
-bool GameLanuch::HasUserAuthorizedPermission() {
-    if (Permission::HasUserAuthorizedPermission(Permission::kExternalStorageWrite) || AndroidSDKVersion >= 30) return true;
-    Permission::RequestUserPermission(Permission::kExternalStorageWrite);
-    return false;
-}
+bool GameLanuch::HasUserAuthorizedPermission() { return Tools::HasUserAuthorizedPermission(); }
 
 void GameLanuch::LoadSene(const std::string& sceneName) {
     Log::Infof("LoadSene {}", sceneName);

@@ -7,11 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/contest/BaseContext.h"
-#include "game/contest/BaseItemData.h"
+#include "game/widgets/BaseContext.h"
+#include "game/widgets/BaseItemData.h"
 #include "game/data/CommonData.h"
 #include "game/data/LoaderManager.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/ui/EventInterfaces.h"
-#include "game/contest/BaseItem.h"
+#include "game/widgets/BaseItem.h"
 
 namespace mirel {
 

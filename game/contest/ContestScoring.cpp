@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/CommonData.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/guide/GuideCtr.h"

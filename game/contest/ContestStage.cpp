@@ -11,8 +11,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsMgr.h"
-#include "game/app/GameManager.h"
-#include "game/app/GameLanuch.h"
+#include "game/data/GameManager.h"
+#include "game/framework/RoutineHost.h"
 #include "game/contest/ContestScoring.h"
 #include "game/contest/ContestVerdict.h"
 #include "game/contest/DialogPK.h"
@@ -27,6 +27,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/framework/PanelController.h"
+#include "game/framework/PoolManager.h"
 #include "game/framework/Utility.h"
 #include "game/guide/GuideCtr.h"
 #include "game/presentation/SoundManager.h"
@@ -50,7 +51,22 @@ std::vector<std::string> SplitHash(const std::string& list) {
     return pieces;
 }
 
+// Every dress panel gets its contest: the outcome is settled before the player dresses (the look
+// only sets the size of the score), then the stage's parts join the panel.
+const bool kStageMakerSet = [] {
+    DressPanelStage::SetMaker([](DressPanel& panel) -> std::unique_ptr<DressPanelStage> {
+        ContestScoring::DecideOutcome();
+        return std::make_unique<ContestStage>(panel);
+    });
+    return true;
+}();
+
 }  // namespace
+
+void ContestStage::OnPanelDestroy() {
+    if (ILoader* loader = LoaderManager::Instance()->loader.get())
+        if (auto hearts = loader->LoadPrefab(kHeartTemplate)) PoolManager::DeactivatePool(*hearts);
+}
 
 ContestStage::ContestStage(DressPanel& panel) : panel_(panel) {
     AttachParts();
@@ -265,7 +281,7 @@ void ContestStage::BindHomeContent() {
 }
 
 GameObject* ContestStage::HostObject() const {
-    return GameLanuch::instance ? GameLanuch::instance->gameObject() : panel_.gameObject();
+    return RoutineHost::Object() ? RoutineHost::Object() : panel_.gameObject();
 }
 
 void ContestStage::PlayEffectScore() {

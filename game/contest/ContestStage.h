@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/dressup/DressPanelStage.h"
 
 #include <memory>
 #include <vector>
@@ -25,7 +26,7 @@ class ScoreShow;
 // contest background ("PKBG", just above the panel's background) and the feed
 // ("UI/DialogContent"), come from "Corvel/Prefabs/Items/ContestStage" and join the panel when
 // the stage is made.
-class ContestStage {
+class ContestStage : public DressPanelStage {
 public:
     static constexpr const char* kTemplate = "Corvel/Prefabs/Items/ContestStage";
     static constexpr const char* kHeartTemplate = "Corvel/Prefabs/Fx/HeartFx";
@@ -48,12 +49,14 @@ public:
     bool submitted = false;
 
     explicit ContestStage(DressPanel& panel);
-    ~ContestStage();
+    ~ContestStage() override;
     ContestStage(const ContestStage&) = delete;
     ContestStage& operator=(const ContestStage&) = delete;
 
     // The submit button's handler; a contest is submitted once.
-    void Submit();
+    void Submit() override;
+    // The heart pool goes with the dress panel.
+    void OnPanelDestroy() override;
     void StartComments();
     // Posts one comment and scrolls the feed; the scroll's end posts the next.
     void PostNextComment();

@@ -9,8 +9,8 @@
 #include "game/data/DialogData.h"
 #include "game/data/LoaderManager.h"
 #include "game/framework/Utility.h"
-#include "game/home/GroupPicture.h"
-#include "game/presentation/PoolManager.h"
+#include "game/widgets/GroupPicture.h"
+#include "game/framework/PoolManager.h"
 
 #include <string>
 #include <vector>

@@ -5,11 +5,11 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/CommonData.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/Utility.h"
-#include "game/home/GroupPicture.h"
+#include "game/widgets/GroupPicture.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundPath.h"
 

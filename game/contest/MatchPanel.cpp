@@ -8,17 +8,17 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsMgr.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/contest/HeadAni.h"
-#include "game/contest/ScrollView.h"
+#include "game/widgets/ScrollView.h"
 #include "game/data/CommonData.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/EventCenter.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/framework/MutiLanguageType.h"
 #include "game/framework/PanelController.h"
 #include "game/guide/GuideCtr.h"
-#include "game/home/PanelPopIn.h"
+#include "game/widgets/PanelPopIn.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,18 +7,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameLanuch.h"
-#include "game/app/GameManager.h"
+#include "game/framework/RoutineHost.h"
+#include "game/data/GameManager.h"
 #include "game/data/CommonData.h"
 #include "game/data/GameItemBase.h"
 #include "game/data/LoaderManager.h"
 #include "game/dressup/DressUpMananger.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/framework/Utility.h"
-#include "game/presentation/Pool.h"
-#include "game/presentation/PoolManager.h"
+#include "game/framework/Pool.h"
+#include "game/framework/PoolManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -61,7 +61,7 @@ ILoader* Loader() { return LoaderManager::Instance()->loader.get(); }
 
 NPCRole::NPCRole(GameObject* node, GameObject* playerContent, std::shared_ptr<Sprite> avatar, int nameId, Component* host)
     : root(node), root_(node) {
-    host_ = GameLanuch::instance ? static_cast<Component*>(GameLanuch::instance) : host;
+    host_ = RoutineHost::Get() ? RoutineHost::Get() : host;
     RectTransform& rt = root->transform();
     root->SetParent(playerContent, false);
     rt.setLocalScale({1, 1, 1});

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
-#include "game/presentation/PoolManager.h"
+#include "game/framework/PoolManager.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "game/contest/TrophyResult.h"
 
 #include "engine/core/Log.h"
-#include "game/app/GameConst.h"
+#include "game/data/GameConst.h"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,14 @@
 #include "game/data/LoaderManager.h"
 
 #include "engine/core/Log.h"
-#include "game/app/GameLanuch.h"
+#include "engine/core/Component.h"
+#include "game/framework/RoutineHost.h"
 
 namespace mirel {
 
 void LoaderManager::Init(std::unique_ptr<ILoader> newLoader, Component* host) {
     loader = std::move(newLoader);
-    if (!host) host = GameLanuch::instance;
+    if (!host) host = RoutineHost::Get();
     if (!host) {
         Log::Error("LoaderManager: no start-up component to run the loader's Init on");
         return;

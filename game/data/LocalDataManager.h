@@ -1,5 +1,5 @@
 #pragma once
-#include "game/app/SingleTon.h"
+#include "game/framework/SingleTon.h"
 #include "game/data/AtomicFile.h"
 #include "game/data/LocalData.h"
 #include "game/data/SaveFile.h"

@@ -1,12 +1,12 @@
 #include "game/data/PlayerPrefsData.h"
 
 #include "engine/core/Log.h"
-#include "game/app/GameConst.h"
+#include "game/data/GameConst.h"
 #include "game/data/CommonData.h"
 #include "game/data/PrefsStore.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
-#include "game/presentation/AudioSetting.h"
+#include "game/framework/AudioSetting.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/app/SingleTon.h"
+#include "game/framework/SingleTon.h"
 #include "game/data/JsonRowError.h"
 #include "game/data/OrderedMap.h"
 #include "game/data/TableLoadError.h"

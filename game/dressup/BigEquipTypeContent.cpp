@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/framework/Helper.h"
 
 namespace mirel {

@@ -10,11 +10,10 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "game/ads/RewardScene.h"
+#include "game/analytics/RewardScene.h"
 #include "game/analytics/AnalyticsMgr.h"
-#include "game/app/GameConst.h"
-#include "game/app/GameManager.h"
-#include "game/contest/ContestScoring.h"
+#include "game/data/GameConst.h"
+#include "game/data/GameManager.h"
 #include "game/data/CommonData.h"
 #include "game/data/LoaderManager.h"
 #include "game/dressup/BigEquipTypeContent.h"
@@ -28,12 +27,12 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/framework/Helper.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/framework/MutiLanguageType.h"
 #include "game/framework/PanelController.h"
 #include "game/guide/GuideCtr.h"
-#include "game/presentation/Pool.h"
-#include "game/presentation/PoolManager.h"
+#include "game/framework/Pool.h"
+#include "game/framework/PoolManager.h"
 #include "game/presentation/SoundManager.h"
 
 #include <algorithm>
@@ -155,11 +154,13 @@ void DressPanel::Inited() {
     InitButtonOnClick();
     FitBackground();
     BuildDressUp();
-    // The outcome is settled before the player dresses; the look only sets the size of the score.
-    ContestScoring::DecideOutcome();
-    // The contest stage: its parts join the panel now; the submit button starts it.
-    contest = std::make_unique<ContestStage>(*this);
-    OnClickEventForButton(SubmitLookButton, [this] { contest->Submit(); });
+    // The contest stage settles the outcome and joins its parts to the panel now; the submit
+    // button starts it.
+    contest = DressPanelStage::Make(*this);
+    if (!contest) Log::Error("DressPanel: no contest stage is linked in; the look cannot be submitted");
+    OnClickEventForButton(SubmitLookButton, [this] {
+        if (contest) contest->Submit();
+    });
     GuideCtr::Instance()->Guide_DressFirstItemButton();
 }
 
@@ -582,8 +583,7 @@ void DressPanel::Destroy(PanelBase* panel, const std::string& name) {
     gm->dic_BigEquipTypeContent.clear();
     PanelBase::Destroy(panel, name);
     StopListening();
-    if (ILoader* loader = Loader())
-        if (auto hearts = loader->LoadPrefab(ContestStage::kHeartTemplate)) PoolManager::DeactivatePool(*hearts);
+    if (contest) contest->OnPanelDestroy();
 }
 
 }  // namespace mirel

@@ -2,7 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/contest/ContestStage.h"
+#include "game/dressup/DressPanelStage.h"
 #include "game/data/BigEquipType.h"
 #include "game/framework/PanelBase.h"
 
@@ -93,7 +93,7 @@ public:
     RectTransform* PlayerRect = nullptr;
 
     // The contest that the submit button starts on this panel.
-    std::unique_ptr<ContestStage> contest;
+    std::unique_ptr<DressPanelStage> contest;
 
     void OnInit() override;
     void Inited() override;

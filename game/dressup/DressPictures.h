@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
-#include "game/app/SingleTon.h"
+#include "game/framework/SingleTon.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/dressup/DressUpMananger.h"
 
 #include "engine/core/Log.h"
-#include "game/app/GameConst.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameConst.h"
+#include "game/data/GameManager.h"
 #include "game/data/CommonData.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/dressup/LittleItem.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/analytics/AnalyticsMgr.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/DressUpData.h"
 #include "game/data/GameBigTypeDataBase.h"
 #include "game/data/MakeUpData.h"

@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/GameBigTypeDataBase.h"
 #include "game/dressup/LittleItem.h"
 #include "game/framework/Helper.h"

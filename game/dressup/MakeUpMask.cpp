@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/GameItemBase.h"
 #include "game/data/LoaderManager.h"
 #include "game/dressup/DressUpMananger.h"

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/dressup/MakeUpMask.h"
 #include "game/dressup/MakeUpToolsItemState.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/DressUpEquipTypeData.h"
 #include "game/data/MakeUpEquipTypeData.h"
 #include "game/data/PlayerPrefsData.h"
@@ -15,7 +15,7 @@
 #include "game/dressup/LittleTypeContent.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/guide/GuideCtr.h"
 
 #include <string>

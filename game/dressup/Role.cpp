@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/CommonData.h"
 #include "game/data/GameItemBase.h"
 #include "game/data/LoaderManager.h"
@@ -19,8 +19,8 @@
 #include "game/dressup/MakeUpToolsItemState.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
-#include "game/presentation/Pool.h"
-#include "game/presentation/PoolManager.h"
+#include "game/framework/Pool.h"
+#include "game/framework/PoolManager.h"
 
 #include <algorithm>
 

@@ -4,7 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/app/GameLanuch.h"
+#include "engine/core/Component.h"
+#include "game/framework/RoutineHost.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 
@@ -92,7 +93,7 @@ void PanelController::Build(const std::string& name, const PanelPara& para) {
         panel->OnInit();
         GameObject* layer = panelOrders[panel->panelOrder];
         if (panel->isLoading) {
-            if (GameLanuch* host = GameLanuch::instance) host->StartCoroutine(LoadingBuild(panel, layer, name, para));
+            if (Component* host = RoutineHost::Get()) host->StartCoroutine(LoadingBuild(panel, layer, name, para));
             return;
         }
         panel->Init();

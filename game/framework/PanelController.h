@@ -1,5 +1,5 @@
 #pragma once
-#include "game/app/SingleTon.h"
+#include "game/framework/SingleTon.h"
 #include "game/framework/PanelBase.h"
 #include "game/framework/PanelTypes.h"
 

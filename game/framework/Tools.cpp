@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MediaScanner.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/Permission.h"
 #include "engine/platform/ShareSheet.h"
 #include "engine/tween/TweenManager.h"
 
@@ -57,5 +59,12 @@ std::string Tools::GetLanguage(int textId) const {
 }
 
 void Tools::SetLanguageSource(std::function<std::string(int)> source) { LanguageSource() = std::move(source); }
+
+bool Tools::HasUserAuthorizedPermission() {
+    if (Permission::HasUserAuthorizedPermission(Permission::kExternalStorageWrite) || NativeBridge::AndroidApiLevel() >= 30)
+        return true;
+    Permission::RequestUserPermission(Permission::kExternalStorageWrite);
+    return false;
+}
 
 }  // namespace mirel

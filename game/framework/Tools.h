@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tween.h"
-#include "game/app/SingleTon.h"
+#include "game/framework/SingleTon.h"
 
 #include <functional>
 #include <string>
@@ -29,6 +29,9 @@ public:
     // The store page of this app; the argument is not used.
     void OpenAppStore(const std::string& ignored);
     void OpenURL(const std::string& address);
+    // True when the app may write to shared storage (always from Android 11 on); otherwise asks
+    // for the permission and answers false.
+    static bool HasUserAuthorizedPermission();
     void Print(std::string_view text);
     void Log(std::string_view) {}
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/PanelController.h"
 #include "game/framework/Tools.h"
-#include "game/presentation/PoolManager.h"
+#include "game/framework/PoolManager.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "game/guide/GuideCtr.h"
 
 #include "game/analytics/AnalyticsMgr.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/Utility.h"

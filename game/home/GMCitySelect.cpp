@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Selectable.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/CommonData.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/EventCenter.h"
@@ -13,7 +13,7 @@
 #include "game/framework/PanelController.h"
 #include "game/home/GM.h"
 #include "game/home/GameLoadingPanel.h"
-#include "game/home/GroupPicture.h"
+#include "game/widgets/GroupPicture.h"
 
 #include <string>
 

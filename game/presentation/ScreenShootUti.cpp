@@ -6,7 +6,8 @@
 #include "engine/platform/ShareSheet.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderBackend.h"
-#include "game/app/GameLanuch.h"
+#include "game/framework/RoutineHost.h"
+#include "game/framework/Tools.h"
 #include "game/framework/Utility.h"
 
 #include <fmt/format.h>
@@ -20,7 +21,7 @@ namespace {
 
 // The start-up component asks for the storage permission when it is missing; without one (a
 // bare scene) there is nobody to ask and the desktop holds every permission anyway.
-bool MayWritePictures() { return !GameLanuch::instance || GameLanuch::instance->HasUserAuthorizedPermission(); }
+bool MayWritePictures() { return !RoutineHost::Get() || Tools::HasUserAuthorizedPermission(); }
 
 }  // namespace
 

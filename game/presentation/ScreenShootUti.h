@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Routine.h"
-#include "game/app/MonoSingleton.h"
+#include "game/framework/MonoSingleton.h"
 
 #include <ctime>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "game/app/MonoSingleton.h"
+#include "game/framework/MonoSingleton.h"
 
 #include <map>
 #include <memory>

@@ -4,10 +4,10 @@
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/EventCenter.h"
-#include "game/presentation/AudioSetting.h"
+#include "game/framework/AudioSetting.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundPath.h"
 

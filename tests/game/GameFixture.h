@@ -8,7 +8,7 @@
 #include "engine/testing/TestDriver.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
-#include "game/app/MonoSingleton.h"
+#include "game/framework/MonoSingleton.h"
 #include "game/framework/PanelController.h"
 
 #include <gtest/gtest.h>

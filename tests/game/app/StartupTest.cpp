@@ -9,7 +9,7 @@
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/framework/PanelController.h"
 #include "tests/game/GameFixture.h"
 

@@ -145,7 +145,7 @@ TEST_P(LoopTest, TheLoopNeverReachesTheLastThreeComments) {
         if (static_cast<int>(kept.size()) < rows) kept.emplace_back(id, row);
     Data()->dic_DialogData.Clear();
     for (auto& [id, row] : kept) Data()->dic_DialogData.Add(id, row);
-    ContestStage& stage = *OpenDressPanel(103)->contest;
+    ContestStage& stage = static_cast<ContestStage&>(*OpenDressPanel(103)->contest);
     stage.StartComments();
     EXPECT_EQ(stage.dialogContent->gameObject()->childCount(), 11);  // the first ten at once, then one
     std::vector<int> posted{stage.index};
@@ -165,7 +165,7 @@ TEST_P(LoopTest, TheLoopNeverReachesTheLastThreeComments) {
 INSTANTIATE_TEST_SUITE_P(Rows, LoopTest, ::testing::Values(13, 14, 20));
 
 TEST_F(ContestTest, TheFeedKeepsPostingAndScrollingUntilStopped) {
-    ContestStage& stage = *OpenDressPanel(103)->contest;
+    ContestStage& stage = static_cast<ContestStage&>(*OpenDressPanel(103)->contest);
     stage.StartComments();
     GameObject* content = stage.dialogContent->gameObject();
     const int first = content->childCount();

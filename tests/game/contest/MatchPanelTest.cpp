@@ -6,8 +6,8 @@
 #include "game/contest/CityBannerScrollView.h"
 #include "game/contest/HeadAni.h"
 #include "game/contest/MatchPanel.h"
-#include "game/contest/ScrollView.h"
-#include "game/contest/Scroller.h"
+#include "game/widgets/ScrollView.h"
+#include "game/widgets/Scroller.h"
 #include "tests/game/contest/ContestFixture.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "game/dressup/MakeUpMask.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
-#include "game/home/GroupPicture.h"
+#include "game/widgets/GroupPicture.h"
 #include "tests/game/contest/ContestFixture.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "game/contest/RewardManager.h"
+#include "game/rewards/RewardManager.h"
 
-#include "game/contest/RewardDataItem.h"
-#include "game/contest/RewardPanel.h"
+#include "game/rewards/RewardDataItem.h"
+#include "game/rewards/RewardPanel.h"
 #include "engine/ui/Image.h"
-#include "game/home/RewardCityPanel.h"
+#include "game/rewards/RewardCityPanel.h"
 #include "tests/game/home/HomeFixture.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
-#include "game/contest/RewardPanel.h"
+#include "game/rewards/RewardPanel.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/contest/RewardDataItem.h"
-#include "game/contest/RewardManager.h"
-#include "game/presentation/Pool.h"
-#include "game/presentation/PoolManager.h"
+#include "game/rewards/RewardDataItem.h"
+#include "game/rewards/RewardManager.h"
+#include "game/framework/Pool.h"
+#include "game/framework/PoolManager.h"
 #include "tests/game/home/HomeFixture.h"
 
 #include <vector>

@@ -24,7 +24,7 @@ class StageTest : public ContestTest {
 protected:
     ContestStage& Stage(int theme = 103) {
         panel = OpenDressPanel(theme);
-        return *panel->contest;
+        return static_cast<ContestStage&>(*panel->contest);
     }
     int Opponents() const {
         int n = 0;

@@ -12,7 +12,7 @@
 #include "game/data/PrefsStore.h"
 #include "game/data/SaveFileStore.h"
 #include "game/data/TableManager.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
-#include "game/presentation/AudioSetting.h"
+#include "game/framework/AudioSetting.h"
 
 #include <functional>
 

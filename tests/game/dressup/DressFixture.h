@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/analytics/AnalyticsMgr.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/AssetBundleLoader.h"
 #include "game/data/CommonData.h"
 #include "game/data/LoaderManager.h"
@@ -28,7 +28,7 @@
 #include "game/framework/Callback.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/guide/GuideCtr.h"
 #include "tests/game/GameFixture.h"
 

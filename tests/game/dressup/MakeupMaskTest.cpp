@@ -3,7 +3,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/dressup/FaceTuMoDrag.h"
 #include "game/dressup/MakeUpMask.h"
 #include "game/dressup/MakeUpToolsItemState.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
-#include "game/presentation/Pool.h"
-#include "game/presentation/PoolManager.h"
+#include "game/framework/Pool.h"
+#include "game/framework/PoolManager.h"
 #include "tests/game/dressup/DressFixture.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "game/framework/TIO_TimeManager.h"
 #include "game/framework/Tools.h"
 #include "game/framework/Utility.h"
-#include "game/presentation/Pool.h"
-#include "game/presentation/PoolManager.h"
+#include "game/framework/Pool.h"
+#include "game/framework/PoolManager.h"
 #include "tests/game/GameFixture.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "game/contest/RewardPanel.h"
+#include "game/rewards/RewardPanel.h"
 #include "game/home/HomeComponent.h"
 #include "tests/game/home/HomeFixture.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/app/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/data/PrefsStore.h"
 #include "game/presentation/SoundManager.h"

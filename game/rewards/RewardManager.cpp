@@ -1,0 +1,82 @@
+#include "game/rewards/RewardManager.h"
+
+#include "engine/core/Log.h"
+#include "game/data/GameConst.h"
+#include "game/data/GameManager.h"
+#include "game/rewards/RewardDataItem.h"
+#include "game/rewards/RewardItemRegisterData.h"
+#include "game/rewards/RewardPanel.h"
+#include "game/data/CommonData.h"
+#include "game/data/PlayerPrefsData.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/EventTypes.h"
+#include "game/framework/PanelController.h"
+#include "game/rewards/RewardCityPanel.h"
+
+#include <vector>
+
+namespace mirel {
+
+bool RewardManager::IsRewardType(const TrophyRoad& row) {
+    const int kind = static_cast<int>(row.unlockPartType);
+    return kind >= static_cast<int>(ThroyRewardType::dressitem) && kind <= static_cast<int>(ThroyRewardType::gameModel);
+}
+
+void RewardManager::JudgeReward() {
+    std::vector<std::shared_ptr<TrophyRoad>> rows;
+    for (const auto& [id, row] : CommonData::Instance()->dic_TrophyRoad) rows.push_back(row);
+    int i = PlayerPrefsData::GetRewardID();
+    if (i < 0) {
+        // Only an edited store holds this; the road starts again at its first reward row.
+        Log::Warningf("RewardID {} is not a trophy-road position; granting from 1", i);
+        i = 1;
+    }
+    const int trophies = PlayerPrefsData::TrophyCount();
+    while (i < static_cast<int>(rows.size()) - 1) {
+        const auto& row = rows[static_cast<size_t>(i)];
+        if (trophies < row->trophyRoadPoint) break;
+        if (IsRewardType(*row)) AddRewardItem(row);
+        ++i;
+    }
+    PlayerPrefsData::SetRewardID(i);
+}
+
+void RewardManager::AddRewardItem(const std::shared_ptr<TrophyRoad>& row) {
+    if (!row) return;
+    int languageID = 0;
+    switch (row->unlockPartType) {
+        case ThroyRewardType::dressitem:
+        case ThroyRewardType::makeitem:
+            RewardItemRegisterData{*row};
+            languageID = 10021;
+            break;
+        case ThroyRewardType::bigtype: languageID = 10051; break;
+        case ThroyRewardType::headitem: languageID = 10021; break;
+        case ThroyRewardType::city:
+            if (row->ChengJiuTu == GameConst::ComingSoonCity) return;  // not open yet: no screen
+            break;
+        case ThroyRewardType::gameModel: languageID = 10131; break;
+        default: return;
+    }
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    auto entry = std::make_shared<RewardDataItem>();
+    entry->rewardDataType = row->unlockPartType;
+    entry->trophyRoad = row;
+    entry->languageID = languageID;
+    gm->rewardDataList.push_back(std::move(entry));
+}
+
+void RewardManager::OnShowRewardPanelLoop() {
+    GameManager* gm = GameManager::Instance();
+    if (gm && !gm->rewardDataList.empty()) {
+        std::shared_ptr<RewardDataItem> next = gm->rewardDataList.front();
+        gm->rewardDataList.erase(gm->rewardDataList.begin());
+        const char* panel = next->rewardDataType == ThroyRewardType::city ? RewardCityPanel::kPanelName : RewardPanel::kPanelName;
+        PanelController::Instance()->Open(panel, {next});
+        return;
+    }
+    EventCenter::Broadcast(GameEventType::Rate);
+}
+
+}  // namespace mirel

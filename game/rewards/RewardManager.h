@@ -1,0 +1,23 @@
+#pragma once
+#include "game/framework/SingleTon.h"
+#include "game/data/TrophyRoad.h"
+
+#include <memory>
+
+namespace mirel {
+
+// Grants the trophy-road rows the trophy count has reached since the last grant and shows
+// their reward screens one after another. The index of the first row not yet granted is stored
+// ("RewardID"); the queue of screens lives in GameManager and is never saved.
+class RewardManager : public SingleTon<RewardManager> {
+public:
+    static bool IsRewardType(const TrophyRoad& row);
+    // Grants every reached row from "RewardID" on; the first and the last row of the road are
+    // never granted.
+    void JudgeReward();
+    void AddRewardItem(const std::shared_ptr<TrophyRoad>& row);
+    // Opens the next queued reward screen, or raises GameEventType::Rate when none is left.
+    void OnShowRewardPanelLoop();
+};
+
+}  // namespace mirel

@@ -1,0 +1,128 @@
+#include "game/rewards/RewardPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/rewards/RewardItem.h"
+#include "game/rewards/RewardManager.h"
+#include "game/data/LoaderManager.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/EventTypes.h"
+#include "game/data/LanguageManager.h"
+#include "game/framework/PanelController.h"
+#include "game/widgets/PanelPopIn.h"
+#include "game/framework/PoolManager.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundPath.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace mirel {
+
+MIREL_PANEL(RewardPanel);
+
+void RewardPanel::OnInit() {
+    resourcePath = "Corvel/Prefabs/Panels/RewardPanel";
+    cacheType = CacheType::RealTime;
+    panelOrder = PanelOrder::CanvasWindows;
+    if (ILoader* loader = LoaderManager::Instance()->loader.get()) itemTemplate = loader->LoadPrefab(kItemTemplate);
+    if (!itemTemplate) Log::Errorf("RewardPanel: icon template '{}' not found", kItemTemplate);
+    EventCenter::AddListener(PoolRecycle::RecycleRewardItem, this, &RewardPanel::RecycleRewardItem);
+    listening_ = true;
+}
+
+void RewardPanel::StopListening() {
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter::RemoveListener(PoolRecycle::RecycleRewardItem, this, &RewardPanel::RecycleRewardItem);
+}
+
+void RewardPanel::Inited() {
+    body = panelTransform->Find("Content");
+    rewardContent = panelTransform->Find("Content/RewardContent");
+    closeButton = FindInPanel<Button>("Content/CloseButton");
+    OKButton = FindInPanel<Button>("OKButton");
+    TitleTxt = FindInPanel<Text>("TitleTxt");
+    rewardTitle = FindInPanel<Text>("RewardTitle");
+    if (Text* okText = FindInPanel<Text>("OKButton/Text")) okText->setText(LanguageManager::Instance()->GetText(10048));
+    OnClickEventForButton(closeButton, [this] { OnClose(); });
+    OnClickEventForButton(OKButton, [this] { OnClose(); });
+}
+
+void RewardPanel::OnShow(const PanelPara& para) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundPath::TOPUP);
+    // The title and the button sit outside the body in the template; they pop in with it.
+    for (GameObject* part : {body, TitleTxt ? TitleTxt->gameObject() : nullptr, rewardTitle ? rewardTitle->gameObject() : nullptr,
+                             OKButton ? OKButton->gameObject() : nullptr})
+        PanelPopIn::Play(part);
+    shownEntry = nullptr;
+    if (!para.empty())
+        if (auto* entry = std::any_cast<std::shared_ptr<RewardDataItem>>(&para[0])) shownEntry = *entry;
+    if (!shownEntry) {
+        Log::Error("RewardPanel: opened without the reward to show");
+        return;
+    }
+    if (TitleTxt) TitleTxt->setText(LanguageManager::Instance()->GetText(10027));
+    switch (shownEntry->rewardDataType) {
+        case ThroyRewardType::dressitem:
+        case ThroyRewardType::makeitem:
+        case ThroyRewardType::bigtype:
+        case ThroyRewardType::headitem:
+            if (shownEntry->trophyRoad)
+                for (int id : shownEntry->trophyRoad->unlockPartSpecific) AddIcon(shownEntry->rewardDataType, id);
+            break;
+        case ThroyRewardType::RateReward: {
+            std::stringstream ids(shownEntry->rateDressID);
+            for (std::string part; std::getline(ids, part, '#');) {
+                int id = 0;
+                auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), id);
+                if (error != std::errc() || end != part.data() + part.size()) {
+                    Log::Errorf("RewardPanel: '{}' in the rating gift '{}' is not an item id", part, shownEntry->rateDressID);
+                    continue;
+                }
+                // The gift's items are dress items: their icons are found as a dress reward's.
+                AddIcon(ThroyRewardType::dressitem, id);
+            }
+            break;
+        }
+        default: break;  // a game model shows its title only
+    }
+    if (rewardTitle) rewardTitle->setText(LanguageManager::Instance()->GetText(shownEntry->languageID));
+}
+
+GameObject* RewardPanel::SpawnIcon() {
+    if (!itemTemplate || !rewardContent) return nullptr;
+    GameObject* copy = PoolManager::Spawn(itemTemplate, {0, 0, 0});
+    if (!copy) return nullptr;
+    copy->SetParent(rewardContent, false);
+    copy->transform().setLocalScale({1, 1, 1});
+    return copy;
+}
+
+void RewardPanel::AddIcon(ThroyRewardType kind, int id) {
+    if (GameObject* copy = SpawnIcon()) RewardItem(copy, kind, id);
+}
+
+void RewardPanel::RecycleRewardItem() {
+    if (itemTemplate) PoolManager::DeactivatePool(*itemTemplate);
+}
+
+void RewardPanel::OnClose() {
+    Close();
+    EventCenter::Broadcast(GameEventType::Rate);
+}
+
+void RewardPanel::CloseAnimation() {
+    EventCenter::Broadcast(PoolRecycle::RecycleRewardItem);
+    PanelBase::CloseAnimation();
+}
+
+void RewardPanel::Destroy(PanelBase* panel, const std::string& name) {
+    StopListening();
+    PanelBase::Destroy(panel, name);
+    RewardManager::Instance()->OnShowRewardPanelLoop();
+}
+
+}  // namespace mirel
