@@ -19,8 +19,10 @@ play: build
 test: build
 	@ctest --preset default -j $(JOBS)
 
-# Leak reports are off: SDL and fontconfig keep process-lifetime allocations that are not faults.
-test-asan: export ASAN_OPTIONS = detect_leaks=0
+# Leaks are reported; the platform libraries' process-lifetime allocations are suppressed by
+# library in tests/lsan.supp.
+test-asan: export ASAN_OPTIONS = detect_leaks=1
+test-asan: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 test-asan: deps
 	@cmake --preset asan -DMIREL_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset asan -j $(JOBS)

@@ -1,6 +1,6 @@
 #include "bench/HeadlessLoop.h"
 
-#include "engine/app/FrameLoop.h"
+#include "tests/support/HeadlessBoot.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,17 +10,13 @@ namespace mirel::bench {
 
 FrameLoop& HeadlessLoop() {
     static FrameLoop* loop = [] {
-        FrameLoopOptions o;
-        o.headless = true;
-        o.width = 1080;
-        o.height = 1920;
-        auto* l = new FrameLoop(o);
         std::string error;
-        if (!l->Open(error)) {
+        std::unique_ptr<FrameLoop> l = testing::HeadlessBoot::Open(error);
+        if (!l) {
             std::fprintf(stderr, "no headless renderer: %s\n", error.c_str());
             std::exit(1);
         }
-        return l;
+        return l.release();
     }();
     return *loop;
 }

@@ -2,7 +2,7 @@
 // of its templates with nothing bound, and a steady frame of the built panel against a bare walk
 // over its nodes. The opening leaves its large pictures to the frames after it (DressPictures);
 // BM_DressBuildWithPictures shows what they add.
-#include "bench/AllocationCount.h"
+#include "tests/support/AllocationCounter.h"
 #include "bench/BenchRatio.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -206,13 +206,13 @@ void BM_DressFrame(benchmark::State& state) {
         Scene::Active().Step(kDt);
         UISystem::Get().BuildDrawList(list);
     }
-    const size_t before = bench::AllocationCount();
+    const size_t before = testing::AllocationCount();
     for (auto _ : state) {
         Scene::Active().Step(kDt);
         UISystem::Get().BuildDrawList(list);
         benchmark::DoNotOptimize(list.quadCount());
     }
-    const double perFrame = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    const double perFrame = static_cast<double>(testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = perFrame;
     state.counters["quads"] = static_cast<double>(list.quadCount());
     ClosePanel();

@@ -1,5 +1,5 @@
 // Tween update and routine resume costs, each against a raw loop doing the same arithmetic.
-#include "bench/AllocationCount.h"
+#include "tests/support/AllocationCounter.h"
 #include "bench/BenchRatio.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +33,7 @@ Motion MotionOf(int i) {
 }
 
 void ReportAllocations(benchmark::State& state, size_t before) {
-    const double perFrame = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    const double perFrame = static_cast<double>(testing::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = perFrame;
     if (perFrame > 0) state.SkipWithError("running tweens allocated on the heap");
 }
@@ -52,7 +52,7 @@ void BM_TweenUpdate(benchmark::State& state) {
         Time::BeginFrame(kDt);
         manager.OnFrame();
     }
-    const size_t before = bench::AllocationCount();
+    const size_t before = testing::AllocationCount();
     for (auto _ : state) {
         Time::BeginFrame(kDt);
         manager.OnFrame();

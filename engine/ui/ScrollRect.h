@@ -31,7 +31,7 @@ public:
     float verticalNormalizedPosition() { return normalizedPosition().y; }
     void setHorizontalNormalizedPosition(float x);
     void setVerticalNormalizedPosition(float y);
-    UnityEventList<Vector2>& onValueChanged() { return onValueChanged_; }
+    ListenerList<Vector2>& onValueChanged() { return onValueChanged_; }
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
@@ -51,7 +51,7 @@ private:
     Vector2 velocity_{0, 0};
     Vector2 pointerStartLocal_, contentStart_, prevPosition_;
     bool dragging_ = false;
-    UnityEventList<Vector2> onValueChanged_;
+    ListenerList<Vector2> onValueChanged_;
 };
 
 }  // namespace mirel

@@ -11,7 +11,7 @@ namespace mirel {
 
 // A list of listeners, called in the order they were added (a listener may add or clear).
 template <typename... Args>
-class UnityEventList {
+class ListenerList {
 public:
     void AddListener(std::function<void(Args...)> f) { listeners_.push_back(std::move(f)); }
     void RemoveAllListeners() { listeners_.clear(); }
@@ -59,12 +59,12 @@ protected:
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    UnityEventList<>& onClick() { return onClick_; }
+    ListenerList<>& onClick() { return onClick_; }
     void OnPointerClick(PointerEventData& e) override;
     const char* TypeName() const override { return "Button"; }
 
 private:
-    UnityEventList<> onClick_;
+    ListenerList<> onClick_;
 };
 
 class ToggleGroup;
@@ -74,7 +74,7 @@ public:
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
-    UnityEventList<bool>& onValueChanged() { return onValueChanged_; }
+    ListenerList<bool>& onValueChanged() { return onValueChanged_; }
     Graphic* graphic() const { return graphic_.get(); }
     void OnPointerClick(PointerEventData& e) override;
     void Load(TemplateReader& reader) override;
@@ -88,7 +88,7 @@ private:
     bool isOn_ = false;
     Ref<Graphic> graphic_;
     Ref<ToggleGroup> group_;
-    UnityEventList<bool> onValueChanged_;
+    ListenerList<bool> onValueChanged_;
 };
 
 // At most one toggle of the group is on.
@@ -112,7 +112,7 @@ public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     float normalizedValue() const;
-    UnityEventList<float>& onValueChanged() { return onValueChanged_; }
+    ListenerList<float>& onValueChanged() { return onValueChanged_; }
 
     void OnPointerDown(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
@@ -128,7 +128,7 @@ private:
     void UpdateVisuals();
     float value_ = 0;
     Ref<GameObject> fillRect_, handleRect_;
-    UnityEventList<float> onValueChanged_;
+    ListenerList<float> onValueChanged_;
 };
 
 }  // namespace mirel

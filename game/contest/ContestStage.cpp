@@ -1,6 +1,7 @@
 #include "game/contest/ContestStage.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -269,8 +270,7 @@ void ContestStage::BindHomeContent() {
     GameObject* group = panel_.UIRect->gameObject()->Find("HomeContent");
     if (!group) return;
     auto bind = [&](const char* name, std::function<void()> call) {
-        GameObject* node = group->Find(name);
-        if (Button* button = node ? node->GetComponent<Button>() : nullptr)
+        if (Button* button = FindComponent<Button>(group, name))
             panel_.OnClickEventForButton(button, std::move(call));
         else
             Log::Errorf("ContestStage: \"HomeContent/{}\" has no Button", name);
@@ -332,12 +332,8 @@ ContestVerdict& ContestStage::Verdict() {
     if (npc) nodes.npcModel = npc->root;
     if (GameObject* group = ui->Find("HomeContent")) {
         nodes.homeContentCG = group->GetComponent<CanvasGroup>();
-        auto button = [group](const char* name) {
-            GameObject* node = group->Find(name);
-            return node ? node->GetComponent<Button>() : nullptr;
-        };
-        nodes.screenshotButton = button("ScreenshotButton");
-        nodes.shareButton = button("ShareButton");
+        nodes.screenshotButton = FindComponent<Button>(group, "ScreenshotButton");
+        nodes.shareButton = FindComponent<Button>(group, "ShareButton");
     }
     nodes.panelWidth = panel_.panelTransform->transform().rect().width;
     verdict = std::make_unique<ContestVerdict>(nodes);

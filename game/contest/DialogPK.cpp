@@ -1,5 +1,6 @@
 #include "game/contest/DialogPK.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -55,11 +56,11 @@ GameObject* DialogPK::Chat(const DialogData& comment, const std::shared_ptr<Temp
         Log::Error("DialogPK: no comment bubble to post");
         return nullptr;
     }
-    Text* text = Utility::GetComponent<Text>(bubble, "Content/Text");
-    LayoutElement* textLayout = Utility::GetComponent<LayoutElement>(bubble, "Content/Text");
+    Text* text = FindComponent<Text>(bubble, "Content/Text");
+    LayoutElement* textLayout = FindComponent<LayoutElement>(bubble, "Content/Text");
     if (text) text->setText(comment.text);
     if (textLayout) textLayout->setEnabled(false);
-    if (Text* count = Utility::GetComponent<Text>(bubble, "Content/Head/Count")) count->setText(std::to_string(comment.great_times));
+    if (Text* count = FindComponent<Text>(bubble, "Content/Head/Count")) count->setText(std::to_string(comment.great_times));
 
     if (GameObject* icons = bubble->Find("Content/Head/Emjoi")) {
         for (size_t i = 0; i < comment.emoji.size(); ++i) {

@@ -21,7 +21,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(GameOverPanel);
+MIREL_REGISTER_PANEL(GameOverPanel);
 
 namespace {
 constexpr float kSliderX = 56;

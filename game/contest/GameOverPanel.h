@@ -15,8 +15,8 @@ class Text;
 // next country and a bubble with a reward that was reached. It has no buttons and closes by
 // itself after 7 s, when the dress panel shows its screenshot, share and home buttons.
 class GameOverPanel : public PanelBase {
+    MIREL_PANEL(GameOverPanel)
 public:
-    static constexpr const char* kPanelName = "GameOverPanel";
     static constexpr float kSelfCloseSeconds = 7;
 
     GameObject* wonPanel = nullptr;
@@ -40,7 +40,6 @@ public:
     void ShowWon();
     void ShowLost();
     void ProgressRoutine(float fraction);
-    const char* TypeName() const override { return "GameOverPanel"; }
 
 protected:
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "game/contest/HeadAni.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,7 +30,7 @@ void ShowAvatar(Image* image, int avatar) {
 }  // namespace
 
 HeadAni::HeadAni(GameObject* head)
-    : root(head), HeadImg(Utility::GetComponent<Image>(head, "HeadImg")), name(Utility::GetComponent<Text>(head, "Text")) {
+    : root(head), HeadImg(FindComponent<Image>(head, "HeadImg")), name(FindComponent<Text>(head, "Text")) {
     if (!HeadImg) Log::Errorf("HeadAni: {} has no HeadImg picture", head ? head->Path() : "a missing head");
     if (!name) Log::Errorf("HeadAni: {} has no Text", head ? head->Path() : "a missing head");
 }

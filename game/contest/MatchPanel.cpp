@@ -1,5 +1,6 @@
 #include "game/contest/MatchPanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -25,23 +26,10 @@
 
 namespace mirel {
 
-MIREL_PANEL(MatchPanel);
+MIREL_REGISTER_PANEL(MatchPanel);
 
 namespace {
 
-// The panel cannot work without its parts: a missing one abandons the open with its path.
-GameObject* NeedNode(GameObject* root, const char* path) {
-    GameObject* n = root->Find(path);
-    if (!n) throw std::runtime_error(fmt::format("{}: no node '{}'", MatchPanel::kResourcePath, path));
-    return n;
-}
-
-template <typename T>
-T* Need(GameObject* root, const char* path, const char* type) {
-    T* c = NeedNode(root, path)->GetComponent<T>();
-    if (!c) throw std::runtime_error(fmt::format("{}: node '{}' has no {}", MatchPanel::kResourcePath, path, type));
-    return c;
-}
 
 }  // namespace
 
@@ -74,20 +62,20 @@ void MatchPanel::Destroy(PanelBase* panel, const std::string& name) {
 
 void MatchPanel::Inited() {
     GameObject* root = panelTransform;
-    BGRect = &NeedNode(root, "BG")->transform();
-    TitleText = Need<Text>(root, "BG/TitleText", "Text");
-    StartButton = Need<Button>(root, "BG/StartButton", "Button");
-    StartButtonText = Need<Text>(root, "BG/StartButton/Text", "Text");
-    HeadContent = &NeedNode(root, "BG/HeadContent")->transform();
-    CityContent = &NeedNode(root, "BG/CityContent")->transform();
-    CityContent_CG = Need<CanvasGroup>(root, "BG/CityContent", "CanvasGroup");
-    _scrollView = Need<ScrollView>(root, "BG/CityContent", "ScrollView");
+    BGRect = &RequireNode(root, "BG").transform();
+    TitleText = &RequireComponent<Text>(root, "BG/TitleText");
+    StartButton = &RequireComponent<Button>(root, "BG/StartButton");
+    StartButtonText = &RequireComponent<Text>(root, "BG/StartButton/Text");
+    HeadContent = &RequireNode(root, "BG/HeadContent").transform();
+    CityContent = &RequireNode(root, "BG/CityContent").transform();
+    CityContent_CG = &RequireComponent<CanvasGroup>(root, "BG/CityContent");
+    _scrollView = &RequireComponent<ScrollView>(root, "BG/CityContent");
     cityBannerObj = _scrollView->cityBanner;
 
     HeadContent->setAnchoredPosition({HeadContent->anchoredPosition().x, SpawnPosY});
-    playerHead = std::make_unique<HeadAni>(NeedNode(root, "BG/HeadContent/PlayerHead"));
+    playerHead = std::make_unique<HeadAni>(&RequireNode(root, "BG/HeadContent/PlayerHead"));
     playerHead->ShowPlayerHead();
-    otherHead = std::make_unique<HeadAni>(NeedNode(root, "BG/HeadContent/OtherHead"));
+    otherHead = std::make_unique<HeadAni>(&RequireNode(root, "BG/HeadContent/OtherHead"));
     otherHead->onFound = [this] { OnOpponentFound(); };
     otherHead->SearchOpponent(timerHeadFind);
 

@@ -21,8 +21,8 @@ class Text;
 // offers Start, which opens the VS screen. Everything the contest needs is left in the shared
 // match state: CountryID, themeID, NPCNameID, NPCHead.
 class MatchPanel : public PanelBase {
+    MIREL_PANEL(MatchPanel)
 public:
-    static constexpr const char* kPanelName = "MatchPanel";
     static constexpr const char* kResourcePath = "Corvel/Prefabs/Panels/MatchPanel";
     static inline float timerHeadFind = 1.2f;  // seconds of the opponent search
     static constexpr float kHeadsMoveDelay = 0.5f, kHeadsMoveTime = 0.3f, kStripFadeTime = 0.3f;
@@ -55,7 +55,6 @@ public:
     void Inited() override;
     void OpenAnimation() override;
     void Destroy(PanelBase* panel, const std::string& name) override;
-    const char* TypeName() const override { return "MatchPanel"; }
 
     // The country from the trophy count, a theme of it, and the strip filled and on its first
     // banner.

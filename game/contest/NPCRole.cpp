@@ -1,5 +1,6 @@
 #include "game/contest/NPCRole.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -70,12 +71,12 @@ NPCRole::NPCRole(GameObject* node, GameObject* playerContent, std::shared_ptr<Sp
 
     body = root->Find("Player");
     bodyGroup = body ? body->GetComponent<CanvasGroup>() : nullptr;
-    shadow = Utility::GetComponent<Image>(root, "shadow");
-    HeadImg = Utility::GetComponent<Image>(root, "HeadImg");
-    NameTxt = Utility::GetComponent<Text>(root, "HeadImg/Text");
+    shadow = FindComponent<Image>(root, "shadow");
+    HeadImg = FindComponent<Image>(root, "HeadImg");
+    NameTxt = FindComponent<Text>(root, "HeadImg/Text");
     TimeTip = root->Find("TimeTip");
-    TimeTxt = Utility::GetComponent<Text>(root, "TimeTip/Time");
-    ContentTxt = Utility::GetComponent<Text>(root, "TimeTip/ContentTxt");
+    TimeTxt = FindComponent<Text>(root, "TimeTip/Time");
+    ContentTxt = FindComponent<Text>(root, "TimeTip/ContentTxt");
     AppearEffect = root->Find("AppearEffect");
     if (!body || !bodyGroup) Log::Errorf("NPCRole: {} needs a \"Player\" node with a CanvasGroup", kTemplate);
 

@@ -1,5 +1,6 @@
 #include "game/contest/VSPanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(VSPanel);
+MIREL_REGISTER_PANEL(VSPanel);
 
 void VSPanel::OnInit() {
     resourcePath = kResourcePath;
@@ -33,8 +34,8 @@ void VSPanel::Inited() {
     bgAnimator = bg->GetComponent<Animator>();
     if (!bgAnimator) throw std::runtime_error(fmt::format("{}: 'BG' has no Animator", kResourcePath));
     bgAnimator->speed = animatorSpeed;
-    playerHeadImage = Utility::GetComponent<Image>(bg, "PlayerHead");
-    npcHeadImage = Utility::GetComponent<Image>(bg, "NPCHead");
+    playerHeadImage = FindComponent<Image>(bg, "PlayerHead");
+    npcHeadImage = FindComponent<Image>(bg, "NPCHead");
 
     GameManager* gm = GameManager::Instance();
     if (auto avatar = GroupPicture::Get("profile", std::to_string(PlayerPrefsData::CurrentHeadImg())); avatar && playerHeadImage)
@@ -42,9 +43,9 @@ void VSPanel::Inited() {
     if (npcHeadImage && gm->NPCHead) npcHeadImage->setSprite(gm->NPCHead);
     // The names under the avatars: the player's display name and the opponent's drawn name.
     CommonData* data = CommonData::Instance();
-    if (Text* player = Utility::GetComponent<Text>(bg, "PlayerHead/Name"))
+    if (Text* player = FindComponent<Text>(bg, "PlayerHead/Name"))
         if (const auto* row = data->GlobalTable.Find("playerName")) player->setText((*row)->paraml);
-    if (Text* npc = Utility::GetComponent<Text>(bg, "NPCHead/Name"))
+    if (Text* npc = FindComponent<Text>(bg, "NPCHead/Name"))
         if (const auto* row = data->dic_PlayerNameData.Find(gm->NPCNameID)) npc->setText((*row)->Name);
     FitBackground();
 }

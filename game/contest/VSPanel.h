@@ -11,8 +11,8 @@ class RectTransform;
 // animation plays. The animation's own events (AniEvent) swap the home and match panels for
 // the dress panel underneath, start the dress-up music and close this screen.
 class VSPanel : public PanelBase {
+    MIREL_PANEL(VSPanel)
 public:
-    static constexpr const char* kPanelName = "VSPanel";
     static constexpr const char* kResourcePath = "Corvel/Prefabs/Panels/VSPanel";
 
     RectTransform* bgRect = nullptr;
@@ -23,7 +23,6 @@ public:
 
     void OnInit() override;
     void Inited() override;
-    const char* TypeName() const override { return "VSPanel"; }
 
     // Enlarges the layout uniformly until it covers the panel; never shrinks it.
     void FitBackground();

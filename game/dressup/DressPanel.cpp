@@ -1,5 +1,6 @@
 #include "game/dressup/DressPanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -41,7 +42,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(DressPanel);
+MIREL_REGISTER_PANEL(DressPanel);
 
 namespace {
 
@@ -64,22 +65,7 @@ GameObject* Spawn(const std::shared_ptr<Template>& prefab, GameObject* parent) {
 }
 
 void ClearSprite(GameObject* node, const char* path) {
-    GameObject* n = node->Find(path);
-    if (auto* image = n ? n->GetComponent<Image>() : nullptr) image->setSprite(nullptr);
-}
-
-// The panel cannot work without its parts: a missing one stops the build with its path.
-GameObject* NeedNode(GameObject* root, const std::string& file, const char* path) {
-    GameObject* n = root->Find(path);
-    if (!n) throw std::runtime_error(fmt::format("{}: no node '{}'", file, path));
-    return n;
-}
-
-template <typename T>
-T* Need(GameObject* root, const std::string& file, const char* path, const char* type) {
-    T* c = NeedNode(root, file, path)->GetComponent<T>();
-    if (!c) throw std::runtime_error(fmt::format("{}: node '{}' has no {}", file, path, type));
-    return c;
+    if (auto* image = FindComponent<Image>(node, path)) image->setSprite(nullptr);
 }
 
 void SetText(Text* text, int id) {
@@ -166,16 +152,16 @@ void DressPanel::Inited() {
 
 void DressPanel::InitComponent() {
     GameObject* root = panelTransform;
-    auto node = [&](const char* path) { return NeedNode(root, resourcePath, path); };
-    BG = Need<Image>(root, resourcePath, "BG", "Image");
+    auto node = [&](const char* path) { return &RequireNode(root, path); };
+    BG = &RequireComponent<Image>(root, "BG");
     BGRect = &BG->gameObject()->transform();
     UIRect = &node("UI")->transform();
     PlayerContent = node("PlayerContent");
     PlayerContentMask = PlayerContent->GetComponent<Image>();
     PlayerContentButton = PlayerContent->GetComponent<Button>();
     Left = &node("UI/Left")->transform();
-    auto button = [&](const char* path) { return Need<Button>(root, resourcePath, path, "Button"); };
-    auto text = [&](const char* path) { return Need<Text>(root, resourcePath, path, "Text"); };
+    auto button = [&](const char* path) { return &RequireComponent<Button>(root, path); };
+    auto text = [&](const char* path) { return &RequireComponent<Text>(root, path); };
     backGameButton = button("UI/Left/BackGameButton");
     backButton = button("UI/Left/BackButton");
     SettingButton = button("UI/Left/SettingButton");
@@ -187,7 +173,7 @@ void DressPanel::InitComponent() {
     PreViewRect = PreViewButton->transform();
     PreViewBtnTxt = text("UI/PreViewButton/Text");
     ExitMaskPanel = node("UI/ExitMaskPanel");
-    ExitPanel_CG = Need<CanvasGroup>(root, resourcePath, "UI/ExitMaskPanel/ExitPanel", "CanvasGroup");
+    ExitPanel_CG = &RequireComponent<CanvasGroup>(root, "UI/ExitMaskPanel/ExitPanel");
     ExitPanel_Title = text("UI/ExitMaskPanel/ExitPanel/Title");
     ExitPanel_ContentTxt = text("UI/ExitMaskPanel/ExitPanel/ContentTxt");
     ExitPanel_CloseButton = button("UI/ExitMaskPanel/ExitPanel/CloseButton");
@@ -195,9 +181,9 @@ void DressPanel::InitComponent() {
     ExitPanel_OK = button("UI/ExitMaskPanel/ExitPanel/OKButton");
     ExitPanel_OK_Txt = text("UI/ExitMaskPanel/ExitPanel/OKButton/Text");
     SubmitLookButton = button("UI/SubmitLookButton");
-    SubmitLookCG = Need<CanvasGroup>(root, resourcePath, "UI/SubmitLookButton", "CanvasGroup");
+    SubmitLookCG = &RequireComponent<CanvasGroup>(root, "UI/SubmitLookButton");
     SubmitLookTxt = text("UI/SubmitLookButton/Text");
-    _makeUpToolsContent = Need<MakeUpToolsContent>(root, resourcePath, "UI/MakeUp", "MakeUpToolsContent");
+    _makeUpToolsContent = &RequireComponent<MakeUpToolsContent>(root, "UI/MakeUp");
     MakeUpOperationContent = _makeUpToolsContent->transform();
 
     GameManager* gm = GameManager::Instance();

@@ -28,8 +28,8 @@ class LittleItem;
 // wardrobe in two modes (dress-up, and makeup with the camera on the face), the preview, the
 // leave dialog, and the editing-time counters. The contest stage later runs on this panel too.
 class DressPanel : public PanelBase {
+    MIREL_PANEL(DressPanel)
 public:
-    static constexpr const char* kPanelName = "DressPanel";
     static constexpr const char* kResourcePath = "Corvel/Prefabs/Panels/DressPanel";
 
     // Timings and positions of the panel's moves.
@@ -118,7 +118,6 @@ public:
     bool IsLookReady();
     void ReleasePooledContent();
 
-    const char* TypeName() const override { return "DressPanel"; }
 
 protected:
     void Update() override;

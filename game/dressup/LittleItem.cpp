@@ -1,5 +1,6 @@
 #include "game/dressup/LittleItem.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -21,16 +22,6 @@
 
 namespace mirel {
 
-namespace {
-
-template <typename T>
-T* Part(GameObject* node, const char* path) {
-    GameObject* n = node->Find(path);
-    return n ? n->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 LittleItem::LittleItem(GameObject* node, DressUpData* item) : item_(item), isMakeUp_(false) { Bind(node); }
 
 LittleItem::LittleItem(GameObject* node, MakeUpData* item) : item_(item), isMakeUp_(true) { Bind(node); }
@@ -38,9 +29,9 @@ LittleItem::LittleItem(GameObject* node, MakeUpData* item) : item_(item), isMake
 void LittleItem::Bind(GameObject* node) {
     node_ = node;
     button_ = node->GetComponent<Button>();
-    selected_ = Part<Image>(node, "Selected");
-    icon_ = Part<Image>(node, "Icon");
-    lock_ = Part<Image>(node, "Lock");
+    selected_ = FindComponent<Image>(node, "Selected");
+    icon_ = FindComponent<Image>(node, "Icon");
+    lock_ = FindComponent<Image>(node, "Lock");
     if (button_) {
         button_->onClick().RemoveAllListeners();
         button_->onClick().AddListener([self = Ref<LittleItem>(this)] {

@@ -1,5 +1,6 @@
 #include "game/dressup/MenuBigEquipItem.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -23,12 +24,6 @@
 namespace mirel {
 
 namespace {
-
-template <typename T>
-T* Part(GameObject* node, const char* path) {
-    GameObject* n = node->Find(path);
-    return n ? n->GetComponent<T>() : nullptr;
-}
 
 template <typename Map, typename Key>
 auto Lookup(const Map& map, Key key) -> typename Map::mapped_type {
@@ -73,11 +68,11 @@ void MenuBigEquipItem::Bind(GameObject* node, const char* iconGroup, const char*
     node_ = node;
     button_ = node->GetComponent<Button>();
     selected_ = node->Find("Selected");
-    selectedIcon_ = Part<Image>(node, "Selected/Icon");
-    normalIcon_ = Part<Image>(node, "NormalIcon");
+    selectedIcon_ = FindComponent<Image>(node, "Selected/Icon");
+    normalIcon_ = FindComponent<Image>(node, "NormalIcon");
     lockBG_ = node->Find("LockBG");
     tip_ = node->Find("Tip");
-    red_ = Part<Image>(node, "Red");
+    red_ = FindComponent<Image>(node, "Red");
     GameManager* gm = GameManager::Instance();
     gm->dic_MenuBigEquipItem[category()] = this;
     if (button_) {
@@ -108,8 +103,8 @@ void MenuBigEquipItem::Bind(GameObject* node, const char* iconGroup, const char*
         }
         if (tip_) {
             LanguageManager* texts = LanguageManager::Instance();
-            if (auto* type = Part<Text>(tip_, "Type")) type->setText(texts->GetText(record_->language));
-            if (auto* dis = Part<Text>(tip_, "Dis")) dis->setText(FormatTrophies(texts->GetText(kUnlockTextId), record_->unlockTropies));
+            if (auto* type = FindComponent<Text>(tip_, "Type")) type->setText(texts->GetText(record_->language));
+            if (auto* dis = FindComponent<Text>(tip_, "Dis")) dis->setText(FormatTrophies(texts->GetText(kUnlockTextId), record_->unlockTropies));
         }
     }
     tipShown_ = false;

@@ -1,12 +1,12 @@
 #pragma once
+#include "engine/core/TypeName.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
 #include <typeinfo>
 
 namespace mirel {
-
-std::string DemangledName(const std::type_info& type);
 
 // A handler: a call bound to a target object and one of its member functions (or a free
 // function). Two callbacks are equal when target and function are the same, so a callback built

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,31 +47,24 @@ public:
 
 private:
     struct List {
-        int refs = 1;
         size_t count = 0;
         const void* signature = nullptr;
         std::string signatureName;
-        void (*destroy)(List*) = nullptr;
     };
     template <typename... Args>
     struct TypedList : List {
         std::vector<Callback<Args...>> handlers;
     };
+    // A broadcast holds its own reference, so a list replaced meanwhile lives until it ends.
     struct Slot {
-        List* list = nullptr;
-    };
-    // Held while a broadcast runs, so a list replaced meanwhile stays alive until it ends.
-    struct Hold {
-        explicit Hold(List* l) : list(l) { ++list->refs; }
-        ~Hold() { Release(list); }
-        List* list;
+        std::shared_ptr<List> list;
     };
 
     template <typename E>
     static Slot& SlotOf(E key);
     // The list of a key, without making room for it: what broadcasts read.
     template <typename E>
-    static List* ListOf(E key) {
+    static std::shared_ptr<List> ListOf(E key) {
         const auto& row = rows_<E>;
         const auto value = static_cast<size_t>(static_cast<int64_t>(key) + 1);
         return value < row.size() ? row[value].list : nullptr;
@@ -79,9 +73,6 @@ private:
     // type keeps the lookup of a broadcast to an index.
     template <typename E>
     static inline std::vector<Slot> rows_{};
-    static void Release(List* list) {
-        if (--list->refs == 0) list->destroy(list);
-    }
     static void LogInfo(const std::string& message);
 };
 
@@ -112,8 +103,9 @@ EventCenter::Slot& EventCenter::SlotOf(E key) {
 
 template <typename E>
 size_t EventCenter::ListenerCount(E key) {
-    List* l = ListOf(key);
-    return l ? l->count : 0;
+    const auto& row = rows_<E>;
+    const auto value = static_cast<size_t>(static_cast<int64_t>(key) + 1);
+    return value < row.size() && row[value].list ? row[value].list->count : 0;
 }
 
 template <typename E, typename... Args>
@@ -125,15 +117,13 @@ void EventCenter::AddListener(E key, Callback<Args...> handler) {
                                            EnumToString(key), slot.list->signatureName,
                                            Callback<Args...>::SignatureName()));
     }
-    auto* next = new L();
+    auto next = std::make_shared<L>();
     next->signature = Callback<Args...>::Signature();
     next->signatureName = Callback<Args...>::SignatureName();
-    next->destroy = [](List* l) { delete static_cast<L*>(l); };
-    if (slot.list) next->handlers = static_cast<L*>(slot.list)->handlers;
+    if (slot.list) next->handlers = static_cast<L*>(slot.list.get())->handlers;
     next->handlers.push_back(std::move(handler));
     next->count = next->handlers.size();
-    if (slot.list) Release(slot.list);
-    slot.list = next;
+    slot.list = std::move(next);
 }
 
 template <typename E, typename... Args>
@@ -149,36 +139,32 @@ void EventCenter::RemoveListener(E key, Callback<Args...> handler) {
                                            EnumToString(key), slot.list->signatureName,
                                            Callback<Args...>::SignatureName()));
     }
-    auto& current = static_cast<L*>(slot.list)->handlers;
+    auto& current = static_cast<L*>(slot.list.get())->handlers;
     if (current.empty()) {
         LogInfo(fmt::format("移除监听错误：事件{0}没有对应的委托", EnumToString(key)));
         return;
     }
     auto it = std::find(current.rbegin(), current.rend(), handler);
     if (it == current.rend()) return;
-    auto* next = new L();
+    auto next = std::make_shared<L>();
     next->signature = slot.list->signature;
     next->signatureName = slot.list->signatureName;
-    next->destroy = [](List* l) { delete static_cast<L*>(l); };
     next->handlers = current;
     next->handlers.erase(next->handlers.begin() + (current.rend() - it - 1));
     next->count = next->handlers.size();
-    Release(slot.list);
-    slot.list = nullptr;
-    if (next->handlers.empty()) Release(next);
-    else slot.list = next;
+    if (next->handlers.empty()) slot.list.reset();
+    else slot.list = std::move(next);
 }
 
 template <typename E, typename... Args>
 void EventCenter::Broadcast(E key, Args&&... args) {
     using L = TypedList<typename BroadcastArg<Args>::type...>;
     using Cb = Callback<typename BroadcastArg<Args>::type...>;
-    List* list = ListOf(key);
+    const std::shared_ptr<List> list = ListOf(key);
     if (!list) return;
     if (list->signature != Cb::Signature())
         throw EventCenterError(fmt::format("广播事件错误：事件{0}对应的委托有不同类型", EnumToString(key)));
-    Hold hold(list);
-    for (const Cb& h : static_cast<L*>(list)->handlers) h(args...);
+    for (const Cb& h : static_cast<const L*>(list.get())->handlers) h(args...);
 }
 
 }  // namespace mirel

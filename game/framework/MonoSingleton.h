@@ -4,19 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/framework/Callback.h"
+#include "game/framework/SingletonRegistry.h"
 
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace mirel {
-
-// Lets a test or a fresh start forget every scene singleton.
-class MonoSingletonRegistry {
-public:
-    static void Add(void (*reset)());
-    static void ResetAll();
-};
 
 // A scene component found or created on first use and kept across scene reloads. Once its
 // component is destroyed it is never created again (the game is shutting down).
@@ -71,7 +65,7 @@ private:
         static bool registered = false;
         if (registered) return;
         registered = true;
-        MonoSingletonRegistry::Add([] {
+        SingletonRegistry::Add([] {
             instance() = nullptr;
             applicationIsQuitting() = false;
         });

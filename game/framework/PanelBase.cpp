@@ -13,6 +13,11 @@
 
 namespace mirel {
 
+bool PanelBase::Register(const char* name, std::unique_ptr<PanelBase> (*make)()) {
+    PanelController::RegisterPanelType(name, make);
+    return true;
+}
+
 const char* EnumMemberName(PanelOrder e) {
     switch (e) {
         case PanelOrder::Canvas: return "Canvas";

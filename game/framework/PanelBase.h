@@ -2,9 +2,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
 #include "game/framework/PanelTypes.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace mirel {
@@ -28,6 +30,9 @@ public:
     // The class name the panel is registered under ("HomePanel").
     const std::string& panelName() const { return panelName_; }
 
+    // Makes `name` a panel class that PanelController.Open builds with `make` (see MIREL_PANEL).
+    static bool Register(const char* name, std::unique_ptr<PanelBase> (*make)());
+
     virtual void OpenAnimation();
     virtual void CloseAnimation();
     virtual void OnInit() {}
@@ -49,14 +54,6 @@ public:
     void Show();
     void Hide();
 
-protected:
-    // A component on a node of the panel's copy, by path; null when either is missing.
-    template <typename T>
-    T* FindInPanel(const char* path) const {
-        GameObject* n = panelTransform ? panelTransform->Find(path) : nullptr;
-        return n ? n->template GetComponent<T>() : nullptr;
-    }
-
 private:
     friend class PanelController;
     void WaitCaching();
@@ -64,3 +61,15 @@ private:
 };
 
 }  // namespace mirel
+
+// The first line of a panel class's body: the class name becomes its panel name (what
+// PanelController.Open takes) and its TypeName. MIREL_REGISTER_PANEL(Type) in the panel's .cpp
+// makes the class known to the panel manager.
+#define MIREL_PANEL(Type)                                            \
+public:                                                              \
+    static constexpr const char* kPanelName = #Type;                 \
+    const char* TypeName() const override { return kPanelName; }
+
+#define MIREL_REGISTER_PANEL(Type)                                                            \
+    static const bool MIREL_CONCAT(mirel_panel_, __LINE__) =                                  \
+        ::mirel::PanelBase::Register(Type::kPanelName, [] { return std::unique_ptr<::mirel::PanelBase>(std::make_unique<Type>()); })

@@ -43,14 +43,6 @@ private:
     bool listening_ = false;
 };
 
-// MIREL_PANEL(HomePanel) in a panel's .cpp registers it under its class name; the class also
-// declares `static constexpr const char* kPanelName = "HomePanel";`.
-#define MIREL_PANEL(Type)                                                                            \
-    static const bool MIREL_CONCAT(mirel_panel_, __LINE__) = [] {                                    \
-        ::mirel::PanelController::RegisterPanelType(#Type, [] { return std::make_unique<Type>(); }); \
-        return true;                                                                                 \
-    }()
-
 }  // namespace mirel
 
 #include "engine/core/TypeRegistry.h"

@@ -1,4 +1,6 @@
 #pragma once
+#include "game/framework/SingletonRegistry.h"
+
 #include <memory>
 
 namespace mirel {
@@ -17,6 +19,8 @@ public:
 private:
     static std::unique_ptr<T>& instance() {
         static std::unique_ptr<T> i;
+        static const bool registered = (SingletonRegistry::Add([] { instance().reset(); }), true);
+        (void)registered;
         return i;
     }
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "game/framework/SingletonRegistry.h"
+
 #include <memory>
 #include <mutex>
 
@@ -19,6 +21,8 @@ public:
 private:
     static std::unique_ptr<T>& instance() {
         static std::unique_ptr<T> i;
+        static const bool registered = (SingletonRegistry::Add([] { instance().reset(); }), true);
+        (void)registered;
         return i;
     }
     static std::mutex& syslock() {

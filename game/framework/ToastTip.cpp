@@ -1,5 +1,6 @@
 #include "game/framework/ToastTip.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -18,7 +19,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(ToastTip);
+MIREL_REGISTER_PANEL(ToastTip);
 
 namespace {
 
@@ -47,7 +48,7 @@ void ToastTip::OnShow(const PanelPara& para) {
         Log::Error("ToastTip: the open parameters must be a ToastType and the content");
         return;
     }
-    auto* label = Utility::GetComponent<Text>(panelTransform, "Text");
+    auto* label = FindComponent<Text>(panelTransform, "Text");
     if (!label) {
         Log::Errorf("ToastTip: the template {} has no child \"Text\" with a text", resourcePath);
         return;

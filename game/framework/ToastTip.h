@@ -11,9 +11,8 @@ enum class ToastType { LangID = 0, Text = 1 };
 // with {ToastType, content}: a language id for LangID, any printable value for Text. A toast
 // opened while one is showing takes its place and starts its own second.
 class ToastTip : public PanelBase {
+    MIREL_PANEL(ToastTip)
 public:
-    static constexpr const char* kPanelName = "ToastTip";
-
     void OnInit() override;
     void OnShow(const PanelPara& para) override;
     void OpenAnimation() override;

@@ -1,5 +1,6 @@
 #include "game/framework/UIComponentBase.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,7 @@ void UIComponentBase::List(GameObject* node, const std::string& path) {
 
 void UIComponentBase::AddField(const char* type, const std::string& field, const std::string& path) {
     scriptContent += fmt::format("    {}* {} = nullptr;\n", type, field);
-    loadScriptContent += fmt::format("    {} = Utility::GetComponent<{}>(gameObject(), \"{}\");\n", field, type, path);
+    loadScriptContent += fmt::format("    {} = FindComponent<{}>(gameObject(), \"{}\");\n", field, type, path);
 }
 
 }  // namespace mirel

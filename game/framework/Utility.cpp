@@ -1,5 +1,6 @@
 #include "game/framework/Utility.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -92,7 +93,7 @@ void Utility::Tip(int textId) {
     }
     if (GameObject* layer = TipsLayer()) tip->SetParent(layer, false);
     rt.setLocalScale({1, 1, 1});
-    if (auto* text = Utility::GetComponent<Text>(tip, "Text")) text->setText(Tools::Instance()->GetLanguage(textId));
+    if (auto* text = FindComponent<Text>(tip, "Text")) text->setText(Tools::Instance()->GetLanguage(textId));
     rt.setAnchoredPosition({0, -100});
     Ref<GameObject> copy(tip);
     Tweens::AnchorMoveY(rt, 100, 0.8f).OnComplete([copy] {

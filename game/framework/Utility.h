@@ -44,16 +44,6 @@ public:
     // Takes every tip off screen at once.
     static void DespawnTip();
 
-    template <typename T>
-    static T* GetComponent(const GameObject* node, std::string_view path) {
-        GameObject* child = node ? node->Find(path) : nullptr;
-        return child ? child->GetComponent<T>() : nullptr;
-    }
-    template <typename T>
-    static T* GetSelfComponent(const GameObject* node) {
-        return node ? node->GetComponent<T>() : nullptr;
-    }
-
     // Empties `list` into a new list in random order (a generator of its own, seeded from the clock).
     template <typename T>
     static std::vector<T> ShuffleList(std::vector<T>& list) {

@@ -15,7 +15,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(GameLoadingPanel);
+MIREL_REGISTER_PANEL(GameLoadingPanel);
 
 void GameLoadingPanel::OnInit() {
     resourcePath = "Corvel/Prefabs/Panels/GameLoadingPanel";

@@ -14,8 +14,8 @@ class Text;
 // pops in, the loading bar fills in 2 s, and after about 4.4 s it opens the home panel, closes
 // itself and, while the tutorial is due, opens the guide on top.
 class GameLoadingPanel : public PanelBase {
+    MIREL_PANEL(GameLoadingPanel)
 public:
-    static constexpr const char* kPanelName = "GameLoadingPanel";
     // How far the fill travels, from x = -oriPosX to 0.
     static constexpr float oriPosX = 994;
     static constexpr float kHandOverTime = 4.4f;
@@ -35,7 +35,6 @@ public:
     void Inited() override;
     void OnShow(const PanelPara& para) override;
     void Destroy(PanelBase* panel, const std::string& name) override;
-    const char* TypeName() const override { return "GameLoadingPanel"; }
 
     // The percentage the bar shows for a fill at x: "0%" at -oriPosX, "100%" at 0.
     static std::string ProgressText(float fillX);

@@ -1,5 +1,6 @@
 #include "game/home/HomePanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(HomePanel);
+MIREL_REGISTER_PANEL(HomePanel);
 
 void HomePanel::OnInit() {
     resourcePath = "Corvel/Prefabs/Panels/HomePanel";
@@ -49,13 +50,13 @@ void HomePanel::StopListening() {
 }
 
 void HomePanel::Inited() {
-    StartButton = FindInPanel<Button>("StartButton");
+    StartButton = FindComponent<Button>(panelTransform, "StartButton");
     GameObject* startText = panelTransform->Find("StartButton/Text");
     startButtonText = startText ? startText->GetComponent<Text>() : nullptr;
-    headButton = FindInPanel<Button>("LeftContent/HeadButton");
+    headButton = FindComponent<Button>(panelTransform, "LeftContent/HeadButton");
     GameObject* head = panelTransform->Find("LeftContent/HeadButton/HeadItemImg");
     HeadItemImg = head ? head->GetComponent<Image>() : nullptr;
-    rewardRoadButton = FindInPanel<Button>("LeftContent/RewardRoadButton");
+    rewardRoadButton = FindComponent<Button>(panelTransform, "LeftContent/RewardRoadButton");
     _Component = panelTransform->GetComponentInChildren<HomeComponent>(true);
 
     ShowCurrentHead();

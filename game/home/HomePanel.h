@@ -15,8 +15,8 @@ struct TrophyRoad;
 // the way to a contest, the avatar choice, the trophy road and the settings. Every set-up grants
 // the rewards reached since the last one and, half a second later, starts showing their screens.
 class HomePanel : public PanelBase {
+    MIREL_PANEL(HomePanel)
 public:
-    static constexpr const char* kPanelName = "HomePanel";
     static constexpr float kRewardLoopDelay = 0.5f;
 
     Button* StartButton = nullptr;
@@ -30,7 +30,6 @@ public:
     void Inited() override;
     void OnShow(const PanelPara& para) override;
     void Destroy(PanelBase* panel, const std::string& name) override;
-    const char* TypeName() const override { return "HomePanel"; }
 
     // The badge shows the first reward row not reached yet, or the last reward row when all are.
     void ShowNextReward();

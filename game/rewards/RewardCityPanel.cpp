@@ -1,24 +1,17 @@
 #include "game/rewards/RewardCityPanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/rewards/RewardManager.h"
 #include "game/data/LoaderManager.h"
-#include "game/framework/EventCenter.h"
-#include "game/framework/EventTypes.h"
 #include "game/data/LanguageManager.h"
-#include "game/framework/PanelController.h"
 #include "game/widgets/GroupPicture.h"
-#include "game/widgets/PanelPopIn.h"
-#include "game/presentation/SoundManager.h"
-#include "game/presentation/SoundPath.h"
 
 namespace mirel {
 
-MIREL_PANEL(RewardCityPanel);
+MIREL_REGISTER_PANEL(RewardCityPanel);
 
 void RewardCityPanel::OnInit() {
     resourcePath = "Corvel/Prefabs/Panels/RewardCityPanel";
@@ -29,30 +22,14 @@ void RewardCityPanel::OnInit() {
 }
 
 void RewardCityPanel::Inited() {
-    body = panelTransform->Find("Content");
-    rewardContent = panelTransform->Find("Content/RewardContent");
-    closeButton = FindInPanel<Button>("Content/CloseButton");
-    OKButton = FindInPanel<Button>("OKButton");
-    okText = FindInPanel<Text>("OKButton/Text");
-    TitleTxt = FindInPanel<Text>("TitleTxt");
-    rewardTitle = FindInPanel<Text>("RewardTitle");
+    RewardScreen::Inited();
     LanguageManager* texts = LanguageManager::Instance();
     if (TitleTxt) TitleTxt->setText(texts->GetText(10027));
     if (rewardTitle) rewardTitle->setText(texts->GetText(10061));
-    if (okText) okText->setText(texts->GetText(10048));
-    OnClickEventForButton(closeButton, [this] { OnClose(); });
-    OnClickEventForButton(OKButton, [this] { OnClose(); });
 }
 
 void RewardCityPanel::OnShow(const PanelPara& para) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundPath::TOPUP);
-    // The title and the button sit outside the body in the template; they pop in with it.
-    for (GameObject* part : {body, TitleTxt ? TitleTxt->gameObject() : nullptr, rewardTitle ? rewardTitle->gameObject() : nullptr,
-                             OKButton ? OKButton->gameObject() : nullptr})
-        PanelPopIn::Play(part);
-    shownEntry = nullptr;
-    if (!para.empty())
-        if (auto* entry = std::any_cast<std::shared_ptr<RewardDataItem>>(&para[0])) shownEntry = *entry;
+    ShowEntry(para);
     if (!shownEntry || !shownEntry->trophyRoad) {
         Log::Error("RewardCityPanel: opened without the city reward to show");
         return;
@@ -63,19 +40,8 @@ void RewardCityPanel::OnShow(const PanelPara& para) {
     for (int id : shownEntry->trophyRoad->unlockPartSpecific) {
         GameObject* copy = cityItemTemplate->Instantiate(rewardContent);
         copy->transform().setLocalScale({1, 1, 1});
-        GameObject* icon = copy->Find("Icon");
-        GroupPicture::Show(icon ? icon->GetComponent<Image>() : nullptr, "RoadCity", std::to_string(id), false);
+        GroupPicture::Show(FindComponent<Image>(copy, "Icon"), "RoadCity", std::to_string(id), false);
     }
-}
-
-void RewardCityPanel::OnClose() {
-    Close();
-    EventCenter::Broadcast(GameEventType::Rate);
-}
-
-void RewardCityPanel::Destroy(PanelBase* panel, const std::string& name) {
-    PanelBase::Destroy(panel, name);
-    RewardManager::Instance()->OnShowRewardPanelLoop();
 }
 
 }  // namespace mirel

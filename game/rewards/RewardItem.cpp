@@ -1,5 +1,6 @@
 #include "game/rewards/RewardItem.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -46,8 +47,7 @@ bool RewardItem::PictureOf(ThroyRewardType kind, int id, std::string& group, std
 }
 
 RewardItem::RewardItem(GameObject* rootNode, ThroyRewardType kind, int id) : root(rootNode), throyRewardType(kind), ID(id) {
-    GameObject* node = root ? root->Find("Icon") : nullptr;
-    icon = node ? node->GetComponent<Image>() : nullptr;
+    icon = FindComponent<Image>(root, "Icon");
     std::string group, name;
     if (!PictureOf(kind, id, group, name)) {
         Log::Errorf("RewardItem: no picture for the {} reward {}", EnumMemberName(kind), id);

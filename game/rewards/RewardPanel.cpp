@@ -2,26 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/rewards/RewardItem.h"
-#include "game/rewards/RewardManager.h"
 #include "game/data/LoaderManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/data/LanguageManager.h"
 #include "game/framework/PanelController.h"
-#include "game/widgets/PanelPopIn.h"
 #include "game/framework/PoolManager.h"
-#include "game/presentation/SoundManager.h"
-#include "game/presentation/SoundPath.h"
 
 #include <charconv>
 #include <sstream>
 
 namespace mirel {
 
-MIREL_PANEL(RewardPanel);
+MIREL_REGISTER_PANEL(RewardPanel);
 
 void RewardPanel::OnInit() {
     resourcePath = "Corvel/Prefabs/Panels/RewardPanel";
@@ -39,27 +34,8 @@ void RewardPanel::StopListening() {
     EventCenter::RemoveListener(PoolRecycle::RecycleRewardItem, this, &RewardPanel::RecycleRewardItem);
 }
 
-void RewardPanel::Inited() {
-    body = panelTransform->Find("Content");
-    rewardContent = panelTransform->Find("Content/RewardContent");
-    closeButton = FindInPanel<Button>("Content/CloseButton");
-    OKButton = FindInPanel<Button>("OKButton");
-    TitleTxt = FindInPanel<Text>("TitleTxt");
-    rewardTitle = FindInPanel<Text>("RewardTitle");
-    if (Text* okText = FindInPanel<Text>("OKButton/Text")) okText->setText(LanguageManager::Instance()->GetText(10048));
-    OnClickEventForButton(closeButton, [this] { OnClose(); });
-    OnClickEventForButton(OKButton, [this] { OnClose(); });
-}
-
 void RewardPanel::OnShow(const PanelPara& para) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundPath::TOPUP);
-    // The title and the button sit outside the body in the template; they pop in with it.
-    for (GameObject* part : {body, TitleTxt ? TitleTxt->gameObject() : nullptr, rewardTitle ? rewardTitle->gameObject() : nullptr,
-                             OKButton ? OKButton->gameObject() : nullptr})
-        PanelPopIn::Play(part);
-    shownEntry = nullptr;
-    if (!para.empty())
-        if (auto* entry = std::any_cast<std::shared_ptr<RewardDataItem>>(&para[0])) shownEntry = *entry;
+    ShowEntry(para);
     if (!shownEntry) {
         Log::Error("RewardPanel: opened without the reward to show");
         return;
@@ -109,11 +85,6 @@ void RewardPanel::RecycleRewardItem() {
     if (itemTemplate) PoolManager::DeactivatePool(*itemTemplate);
 }
 
-void RewardPanel::OnClose() {
-    Close();
-    EventCenter::Broadcast(GameEventType::Rate);
-}
-
 void RewardPanel::CloseAnimation() {
     EventCenter::Broadcast(PoolRecycle::RecycleRewardItem);
     PanelBase::CloseAnimation();
@@ -121,8 +92,7 @@ void RewardPanel::CloseAnimation() {
 
 void RewardPanel::Destroy(PanelBase* panel, const std::string& name) {
     StopListening();
-    PanelBase::Destroy(panel, name);
-    RewardManager::Instance()->OnShowRewardPanelLoop();
+    RewardScreen::Destroy(panel, name);
 }
 
 }  // namespace mirel

@@ -1,5 +1,6 @@
 #include "game/sdk/RewardedVideoPanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(RewardedVideoPanel);
+MIREL_REGISTER_PANEL(RewardedVideoPanel);
 
 void RewardedVideoPanel::OnInit() {
     resourcePath = kTemplate;
@@ -22,13 +23,11 @@ void RewardedVideoPanel::OnInit() {
 }
 
 void RewardedVideoPanel::Inited() {
-    countdown_ = panelTransform->Find("Countdown") ? panelTransform->Find("Countdown")->GetComponent<Text>() : nullptr;
-    title_ = panelTransform->Find("Video/Title") ? panelTransform->Find("Video/Title")->GetComponent<Text>() : nullptr;
-    if (GameObject* video = panelTransform->Find("Video"))
-        if (auto* b = video->GetComponent<Button>())
-            b->onClick().AddListener([this] { MediationClient::Instance()->VideoClicked(unitId_); });
-    if (GameObject* close = panelTransform->Find("CloseButton"))
-        if (auto* b = close->GetComponent<Button>()) b->onClick().AddListener([this] { Close(); });
+    countdown_ = FindComponent<Text>(panelTransform, "Countdown");
+    title_ = FindComponent<Text>(panelTransform, "Video/Title");
+    if (auto* b = FindComponent<Button>(panelTransform, "Video"))
+        b->onClick().AddListener([this] { MediationClient::Instance()->VideoClicked(unitId_); });
+    if (auto* b = FindComponent<Button>(panelTransform, "CloseButton")) b->onClick().AddListener([this] { Close(); });
 }
 
 void RewardedVideoPanel::OnShow(const PanelPara& para) {

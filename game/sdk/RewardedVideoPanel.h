@@ -11,8 +11,8 @@ class Text;
 // ends, and closes on its close button (closing earlier forfeits the reward). Tapping the video
 // counts as a click. Open parameters: unit id, placement, seconds (float).
 class RewardedVideoPanel : public PanelBase {
+    MIREL_PANEL(RewardedVideoPanel)
 public:
-    static constexpr const char* kPanelName = "RewardedVideoPanel";
     static constexpr const char* kTemplate = "Corvel/Prefabs/Ads/RewardedVideoPanel";
 
     void OnInit() override;
@@ -20,7 +20,6 @@ public:
     void OnShow(const PanelPara& para) override;
     void OpenAnimation() override;
     void CloseAnimation() override;
-    const char* TypeName() const override { return kPanelName; }
 
     int remainingSeconds() const { return remaining_; }
 

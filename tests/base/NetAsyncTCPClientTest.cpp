@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "AllocationTracker.h"
+#include "tests/support/AllocationCounter.h"
 #include "LoopbackPeer.h"
 #include "game/base/CErrCode.h"
 #include "game/base/NetManager.h"
@@ -204,13 +204,13 @@ class BadFrameLengthTest : public ClientTest, public ::testing::WithParamInterfa
 TEST_P(BadFrameLengthTest, DisconnectsWithoutAllocatingAndKeepsWhatWasQueued) {
     client.SetMaxFrameLength(GetParam().limit);
     Connect();
-    testing::ResetLargestAllocation();
+    mirel::testing::ResetLargestAllocation();
     peer.Write(Join(Join(MakeFrame(4, 44), Header(GetParam().length)), std::vector<std::uint8_t>(64, 0xAB)));
 
     ASSERT_TRUE(WaitUntil([&] { return Reported(NetState::State_DisconRecvErr); }));
     EXPECT_NE(TextOf(NetState::State_DisconRecvErr).find(std::to_string(GetParam().length)), std::string::npos);
     EXPECT_FALSE(client.IsConnected());
-    EXPECT_LT(testing::LargestAllocation(), std::size_t{1} << 20);
+    EXPECT_LT(mirel::testing::LargestAllocation(), std::size_t{1} << 20);
 
     const std::vector<Received> got = Take(1);
     ASSERT_EQ(got.size(), 1u);

@@ -1,14 +1,16 @@
 #pragma once
 #include "engine/app/FrameLoop.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/testing/TestDriver.h"
+#include "tests/support/HeadlessBoot.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
-#include "game/framework/MonoSingleton.h"
+#include "game/framework/SingletonRegistry.h"
 #include "game/framework/PanelController.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +27,10 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Reset();
-        Resources::SetRoot(MIREL_ASSET_DIR);
-        TextRasterizer::SetFontFile(std::string(MIREL_ASSET_DIR) + "/Fonts/default.ttc");
-        FrameLoopOptions o;
-        o.headless = true;
-        o.render = false;
-        o.width = 1080;
-        o.height = 1920;
-        loop = std::make_unique<FrameLoop>(o);
+        HeadlessBoot::UseShippedContent();
         std::string error;
-        loop->Open(error);
+        loop = HeadlessBoot::Open(error, HeadlessBoot::kWidth, HeadlessBoot::kHeight, false);
+        ASSERT_TRUE(loop) << error;
         driver = std::make_unique<TestDriver>(*loop);
     }
     void TearDown() override { Reset(); }
@@ -42,8 +38,7 @@ protected:
     static void Reset() {
         Tweens::KillAll();
         Scene::Active().Clear();
-        PanelController::SetInstance(nullptr);
-        MonoSingletonRegistry::ResetAll();
+        SingletonRegistry::ResetAll();
         Input::Reset();
         Time::Reset();
     }

@@ -1,6 +1,6 @@
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/assets/AssetError.h"
-#include "tests/engine/tween/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/engine/ui/UIFixture.h"
 
 namespace mirel {

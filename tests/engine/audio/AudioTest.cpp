@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "tests/engine/core/CoreFixture.h"
 
+#include "tests/support/WavFile.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -116,21 +118,6 @@ TEST_F(AudioSourceTest, DisablingTheNodeStopsItsSound) {
     EXPECT_FALSE(source->isPlaying());
 }
 
-// A 16-bit mono PCM WAV of the given length: a quiet sine.
-void WriteWav(const fs::path& path, float seconds, int rate = 22050) {
-    auto samples = static_cast<uint32_t>(std::lround(seconds * static_cast<float>(rate)));
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    u32(36 + samples * 2);
-    out << "WAVEfmt ";
-    u32(16), u16(1), u16(1), u32(static_cast<uint32_t>(rate)), u32(static_cast<uint32_t>(rate) * 2), u16(2), u16(16);
-    out << "data";
-    u32(samples * 2);
-    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(i * 0.05))));
-}
-
 // The real mixer on SDL's silent driver, as in headless runs.
 class MixerTest : public SceneTest {
 protected:
@@ -156,7 +143,7 @@ protected:
 };
 
 TEST_F(MixerTest, ClipsLoadFromFilesWithTheirNameAndLength) {
-    WriteWav(dir_ / "Card.wav", 0.25f);
+    testing::WriteWav(dir_ / "Card.wav", 0.25f);
     std::ofstream(dir_ / "Broken.wav") << "RIFF but nothing that follows";
     {
         LogCapture log;
@@ -184,14 +171,14 @@ TEST_F(MixerTest, WithoutADeviceTheMixerRunsSilently) {
     ASSERT_TRUE(Audio::Open());
     EXPECT_FALSE(Audio::isAudible());
     EXPECT_TRUE(log.Contains("sound stays silent", LogLevel::Warning));
-    WriteWav(dir_ / "PK.wav", 0.1f);
+    testing::WriteWav(dir_ / "PK.wav", 0.1f);
     EXPECT_NE(AudioClip::LoadFromFile(dir_ / "PK.wav"), nullptr);
 }
 
 TEST_F(MixerTest, OneShotsMixOnTheirOwnChannelsAndStopTogether) {
     ASSERT_TRUE(Audio::Open());
-    WriteWav(dir_ / "Loop.wav", 2.0f);
-    WriteWav(dir_ / "Card.wav", 0.5f);
+    testing::WriteWav(dir_ / "Loop.wav", 2.0f);
+    testing::WriteWav(dir_ / "Card.wav", 0.5f);
     auto* source = GameObject::Create("Sound")->AddComponent<AudioSource>();
     source->setClip(AudioClip::LoadFromFile(dir_ / "Loop.wav"));
     source->setLoop(true);
@@ -210,8 +197,8 @@ TEST_F(MixerTest, OneShotsMixOnTheirOwnChannelsAndStopTogether) {
 
 TEST_F(MixerTest, ASourceNeverStopsASoundOnAChannelItGaveUp) {
     ASSERT_TRUE(Audio::Open());
-    WriteWav(dir_ / "Tick.wav", 0.02f);
-    WriteWav(dir_ / "Music.wav", 2.0f);
+    testing::WriteWav(dir_ / "Tick.wav", 0.02f);
+    testing::WriteWav(dir_ / "Music.wav", 2.0f);
     auto* a = GameObject::Create("A")->AddComponent<AudioSource>();
     auto* b = GameObject::Create("B")->AddComponent<AudioSource>();
     a->PlayOneShot(AudioClip::LoadFromFile(dir_ / "Tick.wav"));

@@ -9,6 +9,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/testing/TestDriver.h"
 #include "engine/ui/UISystem.h"
+#include "tests/support/HeadlessBoot.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,10 @@ protected:
         Scene::Active().Clear();
         Time::Reset();
         Input::Reset();
-        Resources::SetRoot(MIREL_ASSET_DIR);
-        TextRasterizer::SetFontFile(std::string(MIREL_ASSET_DIR) + "/Fonts/default.ttc");
-        FrameLoopOptions o;
-        o.headless = true;
-        o.render = false;
-        o.width = 1080;
-        o.height = 1920;
-        loop = std::make_unique<FrameLoop>(o);
+        HeadlessBoot::UseShippedContent();
         std::string error;
-        loop->Open(error);
+        loop = HeadlessBoot::Open(error, HeadlessBoot::kWidth, HeadlessBoot::kHeight, false);
+        ASSERT_TRUE(loop) << error;
         UISystem::Get().CreateCanvasRoot(0.5f);
         driver = std::make_unique<TestDriver>(*loop);
     }

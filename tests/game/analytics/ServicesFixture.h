@@ -44,22 +44,7 @@ protected:
         Application::SetDataPath({});
         GameTest::TearDown();
     }
-    static void ResetServices() {
-        SDKManager::SetInstance(nullptr);
-        AdsController::SetInstance(nullptr);
-        MediationClient::SetInstance(nullptr);
-        IDManager::SetInstance(nullptr);
-        ARPUCtr::SetInstance(nullptr);
-        AnalyticsMgr::SetInstance(nullptr);
-        AnalyticsController::SetInstance(nullptr);
-        EventTrackingSDK::SetInstance(nullptr);
-        TrackingClient::SetInstance(nullptr);
-        AppAnalyticsClient::SetInstance(nullptr);
-        AttributionClient::SetInstance(nullptr);
-        CommonData::SetInstance(nullptr);
-        GameData::SetInstance(nullptr);
-        PrefsStore::SetInstance(nullptr);
-    }
+    static void ResetServices() { SingletonRegistry::ResetAll(); }
     void Restart() {
         ResetServices();
         Scene::Active().Clear();

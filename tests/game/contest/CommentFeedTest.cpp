@@ -1,3 +1,4 @@
+#include "engine/core/FindComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -60,8 +61,8 @@ TEST_P(BubbleTest, ABubbleShowsTheCommentItsLikesItsEmojiRightToLeftAndItsEffect
     const BubbleCase& c = GetParam();
     GameObject* b = dialog->Chat(Comment("Runway ready!", c.emoji, c.effect, 342), emoji);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(Utility::GetComponent<Text>(b, "Content/Text")->text(), "Runway ready!");
-    EXPECT_EQ(Utility::GetComponent<Text>(b, "Content/Head/Count")->text(), "342");
+    EXPECT_EQ(FindComponent<Text>(b, "Content/Text")->text(), "Runway ready!");
+    EXPECT_EQ(FindComponent<Text>(b, "Content/Head/Count")->text(), "342");
     GameObject* icons = b->Find("Content/Head/Emjoi");
     ASSERT_EQ(icons->childCount(), static_cast<int>(c.emoji.size()));
     const float xs[] = {47, 12, -23};
@@ -96,8 +97,8 @@ TEST_F(FeedTest, LongCommentsWrapAtADrawnWidthShortOnesHugTheirText) {
     std::set<float> widths;
     for (int i = 0; i < 12; ++i) {
         GameObject* b = dialog->Chat(Comment(longText), emoji);
-        Text* text = Utility::GetComponent<Text>(b, "Content/Text");
-        auto* layout = Utility::GetComponent<LayoutElement>(b, "Content/Text");
+        Text* text = FindComponent<Text>(b, "Content/Text");
+        auto* layout = FindComponent<LayoutElement>(b, "Content/Text");
         EXPECT_TRUE(layout->enabled());
         EXPECT_TRUE(text->wrap());
         const float w = text->transform()->rect().width;
@@ -111,8 +112,8 @@ TEST_F(FeedTest, LongCommentsWrapAtADrawnWidthShortOnesHugTheirText) {
     EXPECT_GT(widths.size(), 1u);  // drawn anew for each bubble
 
     GameObject* b = dialog->Chat(Comment("So chic"), emoji);
-    Text* text = Utility::GetComponent<Text>(b, "Content/Text");
-    EXPECT_FALSE(Utility::GetComponent<LayoutElement>(b, "Content/Text")->enabled());
+    Text* text = FindComponent<Text>(b, "Content/Text");
+    EXPECT_FALSE(FindComponent<LayoutElement>(b, "Content/Text")->enabled());
     EXPECT_FALSE(text->wrap());
     EXPECT_FLOAT_EQ(text->transform()->rect().width, text->preferredWidth());
     EXPECT_LT(text->transform()->rect().height, 2 * text->fontSize());
@@ -162,7 +163,8 @@ TEST_P(LoopTest, TheLoopNeverReachesTheLastThreeComments) {
     EXPECT_EQ(static_cast<int>(places.size()), rows - 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LoopTest, ::testing::Values(13, 14, 20));
+INSTANTIATE_TEST_SUITE_P(Rows, LoopTest, ::testing::Values(13, 14, 20),
+                         [](const auto& info) { return "row" + std::to_string(info.param); });
 
 TEST_F(ContestTest, TheFeedKeepsPostingAndScrollingUntilStopped) {
     ContestStage& stage = static_cast<ContestStage&>(*OpenDressPanel(103)->contest);

@@ -1,3 +1,4 @@
+#include "engine/core/FindComponent.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -54,7 +55,7 @@ TEST_F(VSTest, TheAnimationSwapsHomeAndMatchForTheDressPanelBeforeTheVSScreenClo
     EXPECT_FLOAT_EQ(vs->bgAnimator->speed, 0.67f);
     EXPECT_EQ(vs->npcHeadImage->sprite(), GM()->NPCHead);
     EXPECT_EQ(vs->playerHeadImage->sprite()->name, std::to_string(PlayerPrefsData::CurrentHeadImg()));
-    EXPECT_EQ(Utility::GetComponent<Text>(vs->bgRect->gameObject(), "NPCHead/Name")->text(),
+    EXPECT_EQ(FindComponent<Text>(vs->bgRect->gameObject(), "NPCHead/Name")->text(),
               Data()->dic_PlayerNameData.at(GM()->NPCNameID)->Name);
     Seconds(6);
     ASSERT_EQ(CloseLog::entries.size(), 3u);

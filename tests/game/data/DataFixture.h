@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/framework/SingletonRegistry.h"
 #include "game/data/CommonData.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadTools.h"
@@ -50,14 +51,7 @@ protected:
         std::filesystem::remove_all(root_);
     }
     static void ResetSingletons() {
-        CommonData::SetInstance(nullptr);
-        TableManager::SetInstance(nullptr);
-        PrefsStore::SetInstance(nullptr);
-        GameData::SetInstance(nullptr);
-        LocalDataManager::SetInstance(nullptr);
-        LanguageManager::SetInstance(nullptr);
-        LoaderManager::SetInstance(nullptr);
-        LoadTools::SetInstance(nullptr);
+        SingletonRegistry::ResetAll();
         SaveFileStore::ClearCache();
         SaveFileStore::SetDefaultFile(SaveFileStore::kDefaultFile);
     }

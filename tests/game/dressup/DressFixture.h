@@ -101,17 +101,7 @@ protected:
         PlayerPrefs::Close();
         Application::SetDataPath({});
     }
-    static void ResetSingletons() {
-        CommonData::SetInstance(nullptr);
-        TableManager::SetInstance(nullptr);
-        PrefsStore::SetInstance(nullptr);
-        LanguageManager::SetInstance(nullptr);
-        LoaderManager::SetInstance(nullptr);
-        DressUpMananger::SetInstance(nullptr);
-        DressPictures::SetInstance(nullptr);
-        GuideCtr::SetInstance(nullptr);
-        AnalyticsMgr::SetInstance(nullptr);
-    }
+    static void ResetSingletons() { SingletonRegistry::ResetAll(); }
 
     // Opens the dress panel for a theme and lets its first frame run.
     DressPanel* OpenFirstFrame(int theme = 103) {

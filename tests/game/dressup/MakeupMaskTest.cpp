@@ -275,13 +275,10 @@ TEST_F(MakeupToolTest, ATakenToolFollowsTheFingerEvenWhileItWasStillGoingHome) {
 }
 
 TEST_F(MakeupToolTest, AStrokeUploadsEachLayerOnceAFrameAndOnlyWhatChanged) {
-    FrameLoopOptions o;
-    o.headless = true;
-    o.width = 1080;
-    o.height = 1920;
-    FrameLoop screen(o);
     std::string error;
-    if (!screen.Open(error)) GTEST_SKIP() << "no headless renderer: " << error;
+    std::unique_ptr<FrameLoop> opened = testing::HeadlessBoot::Open(error);
+    if (!opened) GTEST_SKIP() << "no headless renderer: " << error;
+    FrameLoop& screen = *opened;
     DrawList list;
     auto draw = [&] {
         UISystem::Get().BuildDrawList(list);

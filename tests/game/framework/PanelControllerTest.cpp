@@ -15,38 +15,37 @@ std::vector<std::string> shows;
 
 // Panels for the tests: one per cache policy, templates in a scratch resource folder.
 class PanelA : public PanelBase {
+    MIREL_PANEL(PanelA)
 public:
-    static constexpr const char* kPanelName = "PanelA";
     void OnInit() override { resourcePath = "Panels/PanelA"; }
     void OnShow(const PanelPara& para) override {
         shows.push_back(para.empty() ? "A" : "A:" + std::any_cast<std::string>(para[0]));
     }
 };
+MIREL_REGISTER_PANEL(PanelA);
 class PanelB : public PanelBase {
+    MIREL_PANEL(PanelB)
 public:
-    static constexpr const char* kPanelName = "PanelB";
     void OnInit() override { resourcePath = "Panels/PanelB"; }
     void OnShow(const PanelPara&) override { shows.push_back("B"); }
 };
+MIREL_REGISTER_PANEL(PanelB);
 class CachedPanel : public PanelBase {
+    MIREL_PANEL(CachedPanel)
 public:
-    static constexpr const char* kPanelName = "CachedPanel";
     void OnInit() override {
         resourcePath = "Panels/CachedPanel";
         cacheType = CacheType::Cache;
         panelOrder = PanelOrder::CanvasTips;
     }
 };
+MIREL_REGISTER_PANEL(CachedPanel);
 class BrokenPanel : public PanelBase {
+    MIREL_PANEL(BrokenPanel)
 public:
-    static constexpr const char* kPanelName = "BrokenPanel";
     void OnInit() override { resourcePath = "Panels/Nowhere"; }
 };
-MIREL_PANEL(PanelA);
-MIREL_PANEL(PanelB);
-MIREL_PANEL(CachedPanel);
-MIREL_PANEL(BrokenPanel);
-
+MIREL_REGISTER_PANEL(BrokenPanel);
 class PanelTest : public testing::GameTest {
 protected:
     void SetUp() override {

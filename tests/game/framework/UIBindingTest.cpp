@@ -1,3 +1,4 @@
+#include "engine/core/FindComponent.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -90,9 +91,9 @@ TEST_F(UIBindingTest, TheComponentListingNamesButtonsAndTextsByTheirPlace) {
               "    Button* Btn_Close = nullptr;\n"
               "    Text* Txt_Close_Label = nullptr;\n");
     EXPECT_EQ(lister->loadScriptContent,
-              "    Txt_Title = Utility::GetComponent<Text>(gameObject(), \"Title\");\n"
-              "    Btn_Close = Utility::GetComponent<Button>(gameObject(), \"Top/Close\");\n"
-              "    Txt_Close_Label = Utility::GetComponent<Text>(gameObject(), \"Top/Close/Label\");\n");
+              "    Txt_Title = FindComponent<Text>(gameObject(), \"Title\");\n"
+              "    Btn_Close = FindComponent<Button>(gameObject(), \"Top/Close\");\n"
+              "    Txt_Close_Label = FindComponent<Text>(gameObject(), \"Top/Close/Label\");\n");
 
     LogCapture log;
     EXPECT_EQ(UIComponentBase::GetComponentChecked<Image>(root->Find("Title")), nullptr);

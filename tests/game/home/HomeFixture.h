@@ -50,17 +50,7 @@ protected:
         Application::SetDataPath({});
         Application::SetLocale("");
     }
-    static void ResetSingletons() {
-        CommonData::SetInstance(nullptr);
-        TableManager::SetInstance(nullptr);
-        LanguageManager::SetInstance(nullptr);
-        LoaderManager::SetInstance(nullptr);
-        PrefsStore::SetInstance(nullptr);
-        RewardManager::SetInstance(nullptr);
-        DressUpMananger::SetInstance(nullptr);
-        GuideCtr::SetInstance(nullptr);
-        AnalyticsMgr::SetInstance(nullptr);
-    }
+    static void ResetSingletons() { SingletonRegistry::ResetAll(); }
 
     // A panel's copy on its layer, or null.
     static GameObject* PanelCopy(const std::string& layer, const std::string& panel) {

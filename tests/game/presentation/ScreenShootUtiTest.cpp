@@ -63,13 +63,9 @@ protected:
         GameTest::SetUp();
         driver.reset();
         loop.reset();
-        FrameLoopOptions o;
-        o.headless = true;
-        o.width = 270;
-        o.height = 480;
-        loop = std::make_unique<FrameLoop>(o);
         std::string error;
-        ASSERT_TRUE(loop->Open(error)) << error;
+        loop = testing::HeadlessBoot::Open(error, 270, 480);
+        ASSERT_TRUE(loop) << error;
         driver = std::make_unique<TestDriver>(*loop);
         wasHeadless = Application::isHeadless();
         Application::SetHeadless(true);  // the share sheet launches nothing

@@ -10,6 +10,7 @@
 #include "game/presentation/SoundPath.h"
 #include "game/presentation/Switch.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/WavFile.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,7 +30,7 @@ protected:
         ASSERT_TRUE(Audio::Open());
         for (auto [name, seconds] : {std::pair{"MenuBGM", 2.0f}, {"DressBGM", 2.0f}, {"PK", 1.0f}, {"Card", 0.5f},
                                      {"Clicked", 0.2f}})
-            WriteWav(Scratch() / "assets/Sound" / (std::string(name) + ".wav"), seconds);
+            testing::WriteWav(Scratch() / "assets/Sound" / (std::string(name) + ".wav"), seconds);
         Resources::SetRoot((Scratch() / "assets").string());
         PlayerPrefs::Close();
         Application::SetDataPath(Scratch() / "data");
@@ -43,20 +44,6 @@ protected:
         PlayerPrefs::Close();
         Application::SetDataPath({});
         Audio::Close();
-    }
-    static void WriteWav(const std::filesystem::path& path, float seconds, int rate = 22050) {
-        std::filesystem::create_directories(path.parent_path());
-        auto samples = static_cast<uint32_t>(std::lround(seconds * static_cast<float>(rate)));
-        std::ofstream out(path, std::ios::binary);
-        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out << "RIFF";
-        u32(36 + samples * 2);
-        out << "WAVEfmt ";
-        u32(16), u16(1), u16(1), u32(static_cast<uint32_t>(rate)), u32(static_cast<uint32_t>(rate) * 2), u16(2), u16(16);
-        out << "data";
-        u32(samples * 2);
-        for (uint32_t i = 0; i < samples; ++i) u16(0);
     }
     std::string MusicName() const { return sound->activeBGM->clip() ? sound->activeBGM->clip()->name() : ""; }
 
