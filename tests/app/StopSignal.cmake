@@ -24,8 +24,8 @@ execute_process(COMMAND timeout --preserve-status -k 10 -s TERM 6 ${PROGRAM} --h
 if(NOT rc STREQUAL "143" OR NOT err MATCHES "long.script:1: stopped by signal 15")
   message(FATAL_ERROR "a script stopped by SIGTERM: exit code ${rc}, expected 143 and the line named\n${err}")
 endif()
-# Both runs started the game twice on this folder: the second read the first one's count.
-file(WRITE ${WORKDIR}/check.script "expect-pref EnterGameCount 3\n")
+# Three starts on this folder, each counted on the file by the one before it was stopped.
+file(WRITE ${WORKDIR}/check.script "expect-pref EnterGameCount 4\n")
 execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORKDIR}/TERM --script ${WORKDIR}/check.script
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc STREQUAL "0")
