@@ -2,7 +2,7 @@
 WERROR ?= ON
 JOBS   ?= $(shell nproc)
 
-.PHONY: play test test-asan bench build deps
+.PHONY: play test test-asan bench build deps soak
 
 deps:
 	@./scripts/install-deps.sh
@@ -32,3 +32,7 @@ bench: deps
 	@cmake --preset release -DMIREL_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 	@for b in build-release/bin/bench_*; do echo "== $$b"; "$$b" || exit 1; done
+
+# Ten contests in one headless run; fails unless memory, descriptors and texture bytes stay flat.
+soak: build
+	@./scripts/soak.sh build/bin/mirel

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     lo.headless = opt.headless;
     lo.width = opt.width;
     lo.height = opt.height;
+    FrameLoop::StopOnSignals();
     FrameLoop loop(lo);
     loop.onFocusChanged = [](bool focused) {
         if (GameLanuch::instance) GameLanuch::instance->OnApplicationFocus(focused);
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
         loop.Run(limit);
     }
 
+    // Stopped by SIGTERM or SIGINT: the shell's code for it (128 + the signal).
+    if (FrameLoop::stopSignal()) status = 128 + FrameLoop::stopSignal();
     if (!opt.screenshot.empty() && !driver.Screenshot(opt.screenshot, error)) {
         std::fprintf(stderr, "mirel: screenshot failed: %s\n", error.c_str());
         status = status ? status : 1;

@@ -41,6 +41,11 @@ public:
     static int exitCode() { return exitCode_; }
     static const std::string& exitReason() { return exitReason_; }
 
+    // SIGTERM and SIGINT end the run after the frame they arrive in has finished, so whatever
+    // that frame stores is complete; stopSignal() then names the signal (0 before).
+    static void StopOnSignals();
+    static int stopSignal();
+
     bool headless() const { return options_.headless; }
     int frames() const { return frames_; }
     RenderBackend* backend() const { return backend_.get(); }

@@ -21,6 +21,9 @@ public:
     virtual void Clear(Color color) = 0;
     virtual void Draw(DrawList& list) = 0;
     virtual void Present() = 0;
+    // Carries out the drawing queued so far without showing it: a headless frame is never
+    // presented, and the renderer's queue would otherwise grow with every frame.
+    virtual void Flush() = 0;
     // The last drawn frame as RGBA (alpha 255).
     virtual bool ReadPixels(PixelBuffer& out) = 0;
     virtual int outputWidth() const = 0;

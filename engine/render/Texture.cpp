@@ -21,6 +21,14 @@ IntRect IntRect::Clip(int width, int height) const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+namespace {
+size_t liveTextures = 0;
+size_t liveTextureBytes = 0;
+}  // namespace
+
+size_t Texture::liveCount() { return liveTextures; }
+size_t Texture::liveBytes() { return liveTextureBytes; }
+
 std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels, std::string name, bool readable) {
     std::shared_ptr<Texture> t(new Texture());
     t->name_ = std::move(name);
@@ -29,10 +37,14 @@ std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels, std::string name, b
     t->readable_ = readable;
     t->pixels_ = std::move(pixels);
     t->dirty_ = {0, 0, t->width_, t->height_};
+    ++liveTextures;
+    liveTextureBytes += t->bytes();
     return t;
 }
 
 Texture::~Texture() {
+    --liveTextures;
+    liveTextureBytes -= bytes();
     if (native_ && backend_ && RenderBackend::Current() == backend_) backend_->DestroyTexture(native_);
 }
 

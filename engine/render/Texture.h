@@ -47,8 +47,13 @@ public:
     int uploadCount() const { return uploads_; }
     size_t uploadedPixels() const { return uploadedPixels_; }
 
+    // Textures alive in the process and their pixel bytes (4 a pixel, grey copies included).
+    static size_t liveCount();
+    static size_t liveBytes();
+
 private:
     Texture() = default;
+    size_t bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
     std::string name_;
     int width_ = 0, height_ = 0;
     bool readable_ = false;

@@ -1,11 +1,14 @@
 #include "engine/testing/ScriptRunner.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/ProcessStats.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Texture.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -60,77 +63,137 @@ int ScriptRunner::RunFile(const std::string& file, std::string& error) {
 }
 
 int ScriptRunner::Run(const std::string& script, const std::string& name, std::string& error) {
-    std::istringstream lines(script);
-    std::string line;
-    int number = 0;
-    auto fail = [&](const std::string& why) {
-        error = fmt::format("{}:{}: {}", name, number, why);
-        return 1;
-    };
-    while (std::getline(lines, line)) {
-        ++number;
-        // Only whole lines are comments: "#k" is also a path segment.
-        if (size_t first = line.find_first_not_of(" \t"); first == std::string::npos || line[first] == '#') continue;
-        std::istringstream in(line);
-        std::string cmd;
-        if (!(in >> cmd)) continue;
-        std::string why;
-        if (cmd == "wait") {
-            float s = 0;
-            if (!(in >> s)) return fail("wait needs SECONDS");
-            driver_.Seconds(s);
-        } else if (cmd == "frames") {
-            int n = 0;
-            if (!(in >> n)) return fail("frames needs N");
-            driver_.Frames(n);
-        } else if (cmd == "tap" || cmd == "press") {
-            std::string path;
-            if (!(in >> path)) return fail(cmd + " needs PATH");
-            bool ok = cmd == "tap" ? driver_.Tap(path, why) : driver_.Press(path, why);
-            if (!ok) return fail(why);
-        } else if (cmd == "release") {
-            driver_.Release();
-        } else if (cmd == "drag") {
-            std::string path;
-            float x1, y1, x2, y2, s;
-            if (!(in >> path >> x1 >> y1 >> x2 >> y2 >> s)) return fail("drag needs PATH X1 Y1 X2 Y2 SECONDS");
-            if (!driver_.Drag(path, {x1, y1}, {x2, y2}, s, why)) return fail(why);
-        } else if (cmd == "screenshot") {
-            std::string file;
-            if (!(in >> file)) return fail("screenshot needs FILE");
-            if (!driver_.Screenshot(file, why)) return fail("screenshot failed: " + why);
-        } else if (cmd == "dump") {
-            std::string file;
-            if (!(in >> file)) return fail("dump needs FILE");
-            std::ofstream out(file);
-            out << TestDriver::DumpTree();
-            if (!out) return fail("cannot write '" + file + "'");
-        } else if (cmd == "expect-active") {
-            std::string path;
-            if (!(in >> path)) return fail("expect-active needs PATH");
-            GameObject* n = TestDriver::Resolve(path);
-            if (!n) return fail("no node at path '" + path + "'");
-            if (!n->activeInHierarchy()) return fail("expected '" + path + "' to be active");
-        } else if (cmd == "expect-text") {
-            std::string path, text, actual;
-            if (!(in >> path)) return fail("expect-text needs PATH TEXT");
-            std::getline(in, text);
-            text.erase(0, text.find_first_not_of(' '));
-            if (!TestDriver::TextOf(path, actual, why)) return fail(why);
-            if (actual != text) return fail(fmt::format("expected text '{}' at '{}', found '{}'", text, path, actual));
-        } else if (cmd == "expect-pref") {
-            std::string key, expected, stored;
-            if (!(in >> key >> expected)) return fail("expect-pref needs KEY VALUE");
-            if (!StoredPref(key, stored, why)) return fail(why);
-            if (stored != expected)
-                return fail(fmt::format("expected preference \"{}\" to hold {}, found {}", key, expected, stored));
-        } else if (cmd == "quit") {
-            return 0;
-        } else {
-            return fail("unknown command '" + cmd + "'");
+    name_ = name;
+    lines_.clear();
+    reports_.clear();
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);) lines_.push_back(line);
+    return RunLines(0, lines_.size(), error) == Outcome::Fail ? 1 : 0;
+}
+
+namespace {
+
+// The command word of a line; empty for blank lines and comments. Only whole lines are
+// comments: "#k" is also a path segment.
+std::string CommandOf(const std::string& line) {
+    size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') return {};
+    std::istringstream in(line);
+    std::string cmd;
+    in >> cmd;
+    return cmd;
+}
+
+}  // namespace
+
+ScriptRunner::Outcome ScriptRunner::RunLines(size_t from, size_t to, std::string& error) {
+    for (size_t i = from; i < to; ++i) {
+        const std::string cmd = CommandOf(lines_[i]);
+        auto fail = [&](const std::string& why) {
+            error = fmt::format("{}:{}: {}", name_, i + 1, why);
+            return Outcome::Fail;
+        };
+        if (cmd == "end") return fail("end without repeat");
+        if (cmd == "repeat") {
+            std::istringstream in(lines_[i]);
+            std::string word, rest;
+            long count = 0;
+            in >> word;
+            if (!(in >> count) || count < 1 || (in >> rest)) return fail("repeat needs a count of 1 or more");
+            size_t close = i + 1;
+            for (int depth = 1; close < to; ++close) {
+                const std::string c = CommandOf(lines_[close]);
+                depth += c == "repeat" ? 1 : c == "end" ? -1 : 0;
+                if (depth == 0) break;
+            }
+            if (close >= to) return fail("repeat without end");
+            for (long n = 0; n < count; ++n)
+                if (Outcome o = RunLines(i + 1, close, error); o != Outcome::Go) return o;
+            i = close;
+            continue;
         }
+        if (Outcome o = RunLine(i, error); o != Outcome::Go) return o;
+        if (int signal = FrameLoop::stopSignal()) return fail(fmt::format("stopped by signal {}", signal));
     }
-    return 0;
+    return Outcome::Go;
+}
+
+ScriptRunner::Outcome ScriptRunner::RunLine(size_t index, std::string& error) {
+    std::istringstream in(lines_[index]);
+    auto fail = [&](const std::string& why) {
+        error = fmt::format("{}:{}: {}", name_, index + 1, why);
+        return Outcome::Fail;
+    };
+    std::string cmd;
+    if (!(in >> cmd) || cmd[0] == '#') return Outcome::Go;
+    std::string why;
+    if (cmd == "wait") {
+        float s = 0;
+        if (!(in >> s)) return fail("wait needs SECONDS");
+        driver_.Seconds(s);
+    } else if (cmd == "frames") {
+        int n = 0;
+        if (!(in >> n)) return fail("frames needs N");
+        driver_.Frames(n);
+    } else if (cmd == "tap" || cmd == "press") {
+        std::string path;
+        if (!(in >> path)) return fail(cmd + " needs PATH");
+        bool ok = cmd == "tap" ? driver_.Tap(path, why) : driver_.Press(path, why);
+        if (!ok) return fail(why);
+    } else if (cmd == "tap-if") {
+        std::string path;
+        if (!(in >> path)) return fail("tap-if needs PATH");
+        GameObject* n = TestDriver::Resolve(path);
+        if (n && n->activeInHierarchy() && !driver_.Tap(path, why)) return fail(why);
+    } else if (cmd == "release") {
+        driver_.Release();
+    } else if (cmd == "drag") {
+        std::string path;
+        float x1, y1, x2, y2, s;
+        if (!(in >> path >> x1 >> y1 >> x2 >> y2 >> s)) return fail("drag needs PATH X1 Y1 X2 Y2 SECONDS");
+        if (!driver_.Drag(path, {x1, y1}, {x2, y2}, s, why)) return fail(why);
+    } else if (cmd == "screenshot") {
+        std::string file;
+        if (!(in >> file)) return fail("screenshot needs FILE");
+        if (!driver_.Screenshot(file, why)) return fail("screenshot failed: " + why);
+    } else if (cmd == "dump") {
+        std::string file;
+        if (!(in >> file)) return fail("dump needs FILE");
+        std::ofstream out(file);
+        out << TestDriver::DumpTree();
+        if (!out) return fail("cannot write '" + file + "'");
+    } else if (cmd == "expect-active") {
+        std::string path;
+        if (!(in >> path)) return fail("expect-active needs PATH");
+        GameObject* n = TestDriver::Resolve(path);
+        if (!n) return fail("no node at path '" + path + "'");
+        if (!n->activeInHierarchy()) return fail("expected '" + path + "' to be active");
+    } else if (cmd == "expect-text") {
+        std::string path, text, actual;
+        if (!(in >> path)) return fail("expect-text needs PATH TEXT");
+        std::getline(in, text);
+        text.erase(0, text.find_first_not_of(' '));
+        if (!TestDriver::TextOf(path, actual, why)) return fail(why);
+        if (actual != text) return fail(fmt::format("expected text '{}' at '{}', found '{}'", text, path, actual));
+    } else if (cmd == "expect-pref") {
+        std::string key, expected, stored;
+        if (!(in >> key >> expected)) return fail("expect-pref needs KEY VALUE");
+        if (!StoredPref(key, stored, why)) return fail(why);
+        if (stored != expected)
+            return fail(fmt::format("expected preference \"{}\" to hold {}, found {}", key, expected, stored));
+    } else if (cmd == "report") {
+        std::string label;
+        if (!(in >> label)) return fail("report needs LABEL");
+        const ProcessStats stats = ProcessStats::Now();
+        std::printf("%s %d: rss_bytes=%zu open_files=%d texture_bytes=%zu textures=%zu\n", label.c_str(), ++reports_[label],
+                    stats.residentBytes, stats.openFiles, Texture::liveBytes(), Texture::liveCount());
+        std::fflush(stdout);
+    } else if (cmd == "quit") {
+        return Outcome::Quit;
+    } else {
+        return fail("unknown command '" + cmd + "'");
+    }
+    return Outcome::Go;
 }
 
 }  // namespace mirel

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/testing/TestDriver.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace mirel {
 
@@ -10,7 +12,12 @@ namespace mirel {
 //   drag PATH X1 Y1 X2 Y2 SECONDS   (offsets from the node's centre, canvas units, y up)
 //   screenshot FILE | dump FILE | expect-active PATH | expect-text PATH TEXT | quit
 //   expect-pref KEY VALUE   (the value the preference file holds, as text)
-// A failed expectation or a path that does not resolve stops the run.
+//   tap-if PATH             (taps the node when it is there and active, as a player closes a
+//                            screen that only sometimes shows)
+//   repeat N … end          (the lines between, N times; blocks nest)
+//   report LABEL            (prints "LABEL n: rss_bytes=… open_files=… texture_bytes=… textures=…",
+//                            n counting the times this label was reported)
+// A failed expectation, a path that does not resolve or a stop signal ends the run.
 class ScriptRunner {
 public:
     explicit ScriptRunner(TestDriver& driver) : driver_(driver) {}
@@ -19,7 +26,14 @@ public:
     int Run(const std::string& script, const std::string& name, std::string& error);
 
 private:
+    enum class Outcome { Go, Quit, Fail };
+    Outcome RunLines(size_t from, size_t to, std::string& error);
+    Outcome RunLine(size_t index, std::string& error);
+
     TestDriver& driver_;
+    std::string name_;
+    std::vector<std::string> lines_;
+    std::map<std::string, int> reports_;
 };
 
 }  // namespace mirel

@@ -40,7 +40,7 @@ GameObject* TestDriver::Resolve(const std::string& path) {
 }
 
 void TestDriver::Frames(int n) {
-    for (int i = 0; i < n; ++i) loop_.Frame();
+    for (int i = 0; i < n && !FrameLoop::stopSignal(); ++i) loop_.Frame();
 }
 
 void TestDriver::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FrameLoop::kFixedDt))); }

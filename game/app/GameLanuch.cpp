@@ -11,12 +11,14 @@
 #include "engine/input/Input.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Screen.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "game/ads/ARPUCtr.h"
 #include "game/ads/SDKManager.h"
 #include "game/analytics/AnalyticsMgr.h"
 #include "game/analytics/AttributionSDK.h"
+#include "game/data/GameConst.h"
 #include "game/app/IGame.h"
 #include "game/data/CommonData.h"
 #include "game/data/LanguageManager.h"
@@ -25,6 +27,7 @@
 #include "game/framework/PanelController.h"
 #include "game/framework/RoutineHost.h"
 #include "game/framework/Tools.h"
+#include "game/framework/ToastTip.h"
 
 #include <nlohmann/json.hpp>
 
@@ -150,6 +153,15 @@ void GameLanuch::LaunchGame() {
 
 void GameLanuch::Update() {
     if (Input::GetMouseButtonDown(0)) EventCenter::Broadcast(FrameEventType::OnMouseClickDown);
+    TellIfProgressIsNotSaved();
+}
+
+// The store stops saving at start-up (a read-only folder) or in play (a full disk); the player
+// hears it once, the log has said why.
+void GameLanuch::TellIfProgressIsNotSaved() {
+    if (toldNotSaved_ || !IsFramWorkInited || !PlayerPrefs::isOpen() || PlayerPrefs::savesToFile()) return;
+    toldNotSaved_ = true;
+    PanelController::Instance()->Open(ToastTip::kPanelName, {ToastType::LangID, GameConst::ProgressNotSavedText});
 }
 
 void GameLanuch::GetSplashAdEcpm(const std::string& value) { ARPUCtr::Instance()->AddEcpm(value); }

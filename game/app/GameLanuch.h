@@ -58,7 +58,9 @@ protected:
 private:
     void RegisterFrameworkListeners();
     Routine FirstFrames();
+    void TellIfProgressIsNotSaved();
     bool presetPad_ = false;
+    bool toldNotSaved_ = false;
 };
 
 }  // namespace mirel

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -68,16 +69,22 @@ void GameOverPanel::OnShow(const PanelPara&) {
     goal = TrophyResult::Goal(game->CountryID, data->dic_Country);
     if (progressText) progressText->setText(TrophySettlement::ProgressText(PlayerPrefsData::TrophyCount(), goal));
 
-    if (game->playerWon) ShowWon();
-    else ShowLost();
+    {
+        // The contest's result is one commit: a crash at any moment leaves the progress before
+        // the contest or after it, never trophies without the play count that marks them paid.
+        PlayerPrefs::Batch result;
+        if (game->playerWon) ShowWon();
+        else ShowLost();
 
-    rewardReached = settlement.rewardReached;
-    tipRow = settlement.tipRow;
-    if (tipRow && rewardTipImage) GroupPicture::Show(rewardTipImage, "Road", tipRow->ZhuXianTu, false);
+        rewardReached = settlement.rewardReached;
+        tipRow = settlement.tipRow;
+        if (tipRow && rewardTipImage) GroupPicture::Show(rewardTipImage, "Road", tipRow->ZhuXianTu, false);
 
-    AnalyticsMgr::Instance()->Result(PlayerPrefsData::PlayCount(), game->playerWon);
-    PlayerPrefsData::SetPlayCount(PlayerPrefsData::PlayCount() + 1);
-    PlayerPrefsData::SetIsGuideComplete(true);
+        AnalyticsMgr::Instance()->Result(PlayerPrefsData::PlayCount(), game->playerWon);
+        PlayerPrefsData::SetPlayCount(PlayerPrefsData::PlayCount() + 1);
+        PlayerPrefsData::SetIsGuideComplete(true);
+        result.Commit();
+    }
 
     Tweens::DelayedCall(kSelfCloseSeconds, [] {
         PanelController::Instance()->Close(kPanelName);

@@ -1,11 +1,12 @@
 #include "game/data/GameData.h"
 
+#include "game/data/GameConst.h"
 #include "game/data/PrefsStore.h"
 
 namespace mirel {
 
 int GameData::IntsertAdsNum() {
-    if (!intsertAdsNum_) intsertAdsNum_ = PrefsStore::Instance()->GetInt("IntsertAdsNum", 0);
+    if (!intsertAdsNum_) intsertAdsNum_ = PrefsStore::Instance()->GetIntIn("IntsertAdsNum", 0, 0, GameConst::CountMax);
     return *intsertAdsNum_;
 }
 
@@ -15,7 +16,7 @@ void GameData::SetIntsertAdsNum(int value) {
 }
 
 int GameData::StimulateAdsNum() {
-    if (!stimulateAdsNum_) stimulateAdsNum_ = PrefsStore::Instance()->GetInt("StimulateAdsNum", 0);
+    if (!stimulateAdsNum_) stimulateAdsNum_ = PrefsStore::Instance()->GetIntIn("StimulateAdsNum", 0, 0, GameConst::CountMax);
     return *stimulateAdsNum_;
 }
 

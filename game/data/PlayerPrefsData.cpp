@@ -61,21 +61,21 @@ void PlayerPrefsData::SetCurrentHeadImg(int value) {
     EventCenter::Broadcast(GameEventType::SetCurrentHeadImg);
 }
 
-int PlayerPrefsData::TrophyCount() { return Store().GetInt("TrophyCount", 0); }
+int PlayerPrefsData::TrophyCount() { return Store().GetIntIn("TrophyCount", 0, 0, GameConst::TrophyCountEnd); }
 
 void PlayerPrefsData::SetTrophyCount(int value) {
     Store().SetInt("TrophyCount", std::clamp(value, 0, GameConst::TrophyCountEnd));
     EventCenter::Broadcast(GameEventType::Trophy);
 }
 
-int PlayerPrefsData::PlayCount() { return Store().GetInt("PlayCount", 1); }
+int PlayerPrefsData::PlayCount() { return Store().GetIntIn("PlayCount", 1, 1, GameConst::CountMax); }
 
 void PlayerPrefsData::SetPlayCount(int value) {
     Store().SetInt("PlayCount", value);
     EventCenter::Broadcast(GameEventType::PlayCount);
 }
 
-int PlayerPrefsData::GetRewardID() { return Store().GetInt("RewardID", 1); }
+int PlayerPrefsData::GetRewardID() { return Store().GetIntIn("RewardID", 1, 1, GameConst::CountMax); }
 
 void PlayerPrefsData::SetRewardID(int value) { Store().SetInt("RewardID", value); }
 
@@ -125,7 +125,7 @@ void PlayerPrefsData::AFChannel(bool organic) {
 
 bool PlayerPrefsData::IsAFOrganic() { return Store().GetBool("IsAFOrganic", true); }
 
-int PlayerPrefsData::EnterGameCount() { return Store().GetInt("EnterGameCount", 1); }
+int PlayerPrefsData::EnterGameCount() { return Store().GetIntIn("EnterGameCount", 1, 1, GameConst::CountMax); }
 
 void PlayerPrefsData::SetEnterGameCount(int value) { Store().SetInt("EnterGameCount", value); }
 

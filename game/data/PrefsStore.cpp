@@ -27,6 +27,15 @@ PrefsStore::PrefsStore() {
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) { return PlayerPrefs::GetInt(key, defaultValue); }
 
+int PrefsStore::GetIntIn(std::string_view key, int defaultValue, int lo, int hi) {
+    const int stored = PlayerPrefs::GetInt(key, defaultValue);
+    if (stored >= lo && stored <= hi) return stored;
+    const int bound = stored < lo ? lo : hi;
+    if (warnedOutOfRange_.emplace(key).second)
+        Log::Warningf("PrefsStore: \"{}\" holds {}, outside {} … {}; reading it as {}", key, stored, lo, hi, bound);
+    return bound;
+}
+
 void PrefsStore::SetInt(std::string_view key, int value) { PlayerPrefs::SetInt(key, value); }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) { return PlayerPrefs::GetFloat(key, defaultValue); }

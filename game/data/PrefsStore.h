@@ -2,6 +2,7 @@
 #include "game/framework/SingleTon.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     PrefsStore();
 
     int GetInt(std::string_view key, int defaultValue);
+    // An int the game counts with: a stored value outside lo … hi (edited from outside) reads as
+    // the bound it passed, so no arithmetic on it can overflow. One warning per key and run.
+    int GetIntIn(std::string_view key, int defaultValue, int lo, int hi);
     void SetInt(std::string_view key, int value);
     float GetFloat(std::string_view key, float defaultValue);
     void SetFloat(std::string_view key, float value);
@@ -37,6 +41,7 @@ public:
     void Delete(std::string_view key);
 
 private:
+    std::set<std::string, std::less<>> warnedOutOfRange_;
     bool ReadIntList(std::string_view key, std::vector<int>& out, std::string& text);
 };
 

@@ -1,6 +1,6 @@
 #include "game/rewards/RewardManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/data/GameConst.h"
 #include "game/data/GameManager.h"
 #include "game/rewards/RewardDataItem.h"
@@ -25,12 +25,10 @@ bool RewardManager::IsRewardType(const TrophyRoad& row) {
 void RewardManager::JudgeReward() {
     std::vector<std::shared_ptr<TrophyRoad>> rows;
     for (const auto& [id, row] : CommonData::Instance()->dic_TrophyRoad) rows.push_back(row);
+    // The unlocks and the new RewardID are one commit: a crash leaves the rows granted or not,
+    // never granted and still due.
+    PlayerPrefs::Batch grant;
     int i = PlayerPrefsData::GetRewardID();
-    if (i < 0) {
-        // Only an edited store holds this; the road starts again at its first reward row.
-        Log::Warningf("RewardID {} is not a trophy-road position; granting from 1", i);
-        i = 1;
-    }
     const int trophies = PlayerPrefsData::TrophyCount();
     while (i < static_cast<int>(rows.size()) - 1) {
         const auto& row = rows[static_cast<size_t>(i)];
@@ -39,6 +37,7 @@ void RewardManager::JudgeReward() {
         ++i;
     }
     PlayerPrefsData::SetRewardID(i);
+    grant.Commit();
 }
 
 void RewardManager::AddRewardItem(const std::shared_ptr<TrophyRoad>& row) {

@@ -10,9 +10,31 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 
+#include <signal.h>
+
 namespace mirel {
+
+namespace {
+volatile std::sig_atomic_t caughtSignal = 0;
+extern "C" void OnStopSignal(int signal) { caughtSignal = signal; }
+}  // namespace
+
+void FrameLoop::StopOnSignals() {
+    // Ours rather than SDL's quit event: the flag also stops a script between its steps and
+    // names the signal for the exit code.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+int FrameLoop::stopSignal() { return caughtSignal; }
 
 struct FrameLoop::Window {
     SDL_Window* window = nullptr;
@@ -114,6 +136,9 @@ bool FrameLoop::Frame() {
     scene.Update(dt);
     Draw();
     scene.EndFrame();
+    // A headless frame is never presented: flushed instead, or the renderer's queued work piles
+    // up with every frame (memory, and a shutdown that takes seconds).
+    if (backend_ && options_.headless) backend_->Flush();
     if (backend_ && !options_.headless) {
         backend_->Present();
         // Without vsync the present does not wait: hold the frame to 60 a second.
@@ -123,7 +148,7 @@ bool FrameLoop::Frame() {
     }
     Input::EndFrame();
     ++frames_;
-    return running && !exitRequested();
+    return running && !exitRequested() && !caughtSignal;
 }
 
 void FrameLoop::RequestExit(int code, std::string reason) {

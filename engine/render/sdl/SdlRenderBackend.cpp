@@ -87,6 +87,14 @@ void SdlRenderBackend::Draw(DrawList& list) {
 
 void SdlRenderBackend::Present() { SDL_RenderPresent(renderer_); }
 
+void SdlRenderBackend::Flush() {
+    SDL_RenderFlush(renderer_);
+    // The GL driver queues the commands in turn; only a finish makes it draw them.
+    using Finish = void (*)();
+    static Finish finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish && SDL_GL_GetCurrentContext()) finish();
+}
+
 bool SdlRenderBackend::ReadPixels(PixelBuffer& out) {
     int w = outputWidth(), h = outputHeight();
     out.width = w;

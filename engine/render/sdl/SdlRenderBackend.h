@@ -19,6 +19,7 @@ public:
     void Clear(Color color) override;
     void Draw(DrawList& list) override;
     void Present() override;
+    void Flush() override;
     bool ReadPixels(PixelBuffer& out) override;
     int outputWidth() const override;
     int outputHeight() const override;

@@ -14,8 +14,11 @@
 namespace mirel {
 namespace {
 
+// The font file is read once and every size is opened from those bytes: one size per descriptor
+// would keep dozens of copies of the file open over a long play.
 struct FontCache {
     std::string path;
+    std::vector<char> bytes;  // the whole font file; the open sizes read from it
     std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;  // size, outline, bold
     bool reported = false;
 };
@@ -25,12 +28,29 @@ FontCache& Cache() {
     return cache;
 }
 
+bool ReadFontFile(FontCache& c) {
+    if (!c.bytes.empty()) return true;
+    SDL_RWops* file = SDL_RWFromFile(c.path.c_str(), "rb");
+    Sint64 size = file ? SDL_RWsize(file) : -1;
+    if (size > 0) {
+        c.bytes.resize(static_cast<size_t>(size));
+        if (SDL_RWread(file, c.bytes.data(), 1, c.bytes.size()) != c.bytes.size()) c.bytes.clear();
+    }
+    if (file) SDL_RWclose(file);
+    if (c.bytes.empty() && !c.reported) {
+        Log::Errorf("Font '{}' could not be read: {}", c.path, SDL_GetError());
+        c.reported = true;
+    }
+    return !c.bytes.empty();
+}
+
 TTF_Font* GetFont(int px, int outline, bool bold) {
     FontCache& c = Cache();
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     auto key = std::make_tuple(px, outline, bold);
     if (auto it = c.fonts.find(key); it != c.fonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(c.path.c_str(), px);
+    if (!ReadFontFile(c)) return nullptr;
+    TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(c.bytes.data(), static_cast<int>(c.bytes.size())), 1, px);
     if (!f) {
         if (!c.reported) Log::Errorf("Font '{}' could not be opened: {}", c.path, TTF_GetError());
         c.reported = true;
@@ -167,8 +187,10 @@ void BlitLine(SDL_Surface* glyphs, PixelBuffer& dst, int ox, int oy, Color tint)
 
 void TextRasterizer::SetFontFile(const std::string& path) {
     FontCache& c = Cache();
+    if (path == c.path) return;
     for (auto& [k, f] : c.fonts) TTF_CloseFont(f);
     c.fonts.clear();
+    std::vector<char>().swap(c.bytes);
     c.path = path;
     c.reported = false;
 }

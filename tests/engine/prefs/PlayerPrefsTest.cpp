@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -145,12 +148,13 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
         const char* sql;
     };
     for (const Case& c : {Case{"not a database", std::string(4096, 'z'), nullptr},
+                          Case{"empty file", "", "-- nothing"},
                           Case{"foreign prefs table", "", "CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('a', 1)"},
                           Case{"prefs table without its key", "", "CREATE TABLE prefs (key TEXT, kind TEXT, value); INSERT INTO prefs VALUES ('a', 'int', 1)"}}) {
         SCOPED_TRACE(c.name);
         for (auto& p : SetAside()) fs::remove(p);
         fs::remove(File());
-        if (c.sql) ExecOutside(c.sql);
+        if (c.sql && c.sql[0] != '-') ExecOutside(c.sql);
         else std::ofstream(File(), std::ios::binary) << c.bytes;
         std::string before = Slurp(File());
 
@@ -212,6 +216,190 @@ TEST_F(PlayerPrefsTest, AWriterKilledMidwayLosesNoSetThatReturned) {
     ASSERT_TRUE(PlayerPrefs::Open(dir_));
     EXPECT_TRUE(SetAside().empty());
     for (int k = 0; k <= last; ++k) ASSERT_EQ(PlayerPrefs::GetInt("k" + std::to_string(k), -1), k * 7) << "k" << k;
+}
+
+
+TEST_F(PlayerPrefsTest, ABatchReachesTheFileWholeAtCommitOrNotAtAll) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir_));
+    PlayerPrefs::SetInt("TrophyCount", 10);
+    {
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("TrophyCount", 20);
+        PlayerPrefs::SetInt("PlayCount", 3);
+        EXPECT_EQ(PlayerPrefs::GetInt("TrophyCount"), 20) << "reads inside the batch see its values";
+        EXPECT_EQ(ReadOutside("SELECT value FROM prefs WHERE key = 'TrophyCount'"), "10") << "nothing is on disk before Commit";
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(ReadOutside("SELECT group_concat(key || '=' || value) FROM prefs WHERE key IN ('TrophyCount', 'PlayCount')"),
+              "PlayCount=3,TrophyCount=20");
+
+    {
+        PlayerPrefs::Batch forgotten;
+        PlayerPrefs::SetInt("TrophyCount", 30);
+        PlayerPrefs::DeleteKey("PlayCount");
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("TrophyCount"), 20) << "a batch ended without Commit changes nothing";
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayCount"), 3);
+
+    {
+        PlayerPrefs::Batch outer;
+        PlayerPrefs::SetInt("TrophyCount", 40);
+        {
+            PlayerPrefs::Batch inner;
+            PlayerPrefs::SetInt("RewardID", 5);
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_EQ(ReadOutside("SELECT count(*) FROM prefs WHERE key = 'RewardID'"), "0") << "an inner batch joins the outer";
+        {
+            PlayerPrefs::Batch abandoned;
+            PlayerPrefs::SetInt("RewardID", 6);
+        }
+        EXPECT_FALSE(outer.Commit()) << "an inner batch that ended without Commit undoes the whole";
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("TrophyCount"), 20);
+    EXPECT_FALSE(PlayerPrefs::HasKey("RewardID"));
+    PlayerPrefs::SetInt("RewardID", 2);
+    EXPECT_EQ(ReadOutside("SELECT value FROM prefs WHERE key = 'RewardID'"), "2") << "single sets commit again";
+}
+
+// Runs body in a child process and hands back its exit code (a signal as 128 + its number).
+// The parent's store is closed first: a connection must not be shared across a fork.
+int InChild(const std::function<int()>& body) {
+    PlayerPrefs::Close();
+    pid_t child = fork();
+    if (child == 0) {
+        Log::SetConsoleEnabled(false);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// The child may not write what root owns: root writes anywhere, so it becomes nobody.
+bool BecomeNobody() { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }
+
+TEST_F(PlayerPrefsTest, AKillJustBeforeOrAfterACommitLeavesTheOldValuesOrTheNew) {
+    for (bool afterCommit : {false, true}) {
+        SCOPED_TRACE(afterCommit ? "killed after the commit" : "killed before the commit");
+        fs::remove_all(dir_);
+        ASSERT_TRUE(PlayerPrefs::Open(dir_));
+        PlayerPrefs::SetInt("TrophyCount", 10);
+        PlayerPrefs::SetInt("PlayCount", 2);
+        const int rc = InChild([&] {
+            if (!PlayerPrefs::Open(dir_)) return 3;
+            PlayerPrefs::SetCommitHook([&](bool committed) {
+                if (committed == afterCommit) raise(SIGKILL);
+            });
+            PlayerPrefs::Batch result;
+            PlayerPrefs::SetInt("TrophyCount", 20);
+            PlayerPrefs::SetInt("PlayCount", 3);
+            result.Commit();
+            return 0;
+        });
+        EXPECT_EQ(rc, 128 + SIGKILL);
+        ASSERT_TRUE(PlayerPrefs::Open(dir_));
+        EXPECT_EQ(PlayerPrefs::GetInt("TrophyCount"), afterCommit ? 20 : 10);
+        EXPECT_EQ(PlayerPrefs::GetInt("PlayCount"), afterCommit ? 3 : 2);
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, AStoreInAFolderThatCannotBeWrittenIsReadIntoMemoryWithOneMessage) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir_));
+    PlayerPrefs::SetInt("TrophyCount", 35);
+    PlayerPrefs::SetString("DressNeedTrophyItemUnLock", "1010,1011");
+    PlayerPrefs::Close();  // the last connection folds the log into the file
+    const std::string before = Slurp(File());
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int rc = InChild([&] {
+        if (!BecomeNobody()) return 2;
+        LogCapture log;
+        if (!PlayerPrefs::Open(dir_)) return 3;
+        if (PlayerPrefs::savesToFile()) return 4;
+        if (PlayerPrefs::GetInt("TrophyCount") != 35 || PlayerPrefs::GetString("DressNeedTrophyItemUnLock") != "1010,1011")
+            return 5;  // the saved progress shows
+        for (int i = 0; i < 100; ++i) PlayerPrefs::SetInt("PlayCount", i);
+        PlayerPrefs::Batch batch;
+        PlayerPrefs::SetInt("TrophyCount", 45);
+        if (!batch.Commit()) return 6;
+        if (PlayerPrefs::GetInt("PlayCount") != 99 || PlayerPrefs::GetInt("TrophyCount") != 45) return 7;  // this run plays on
+        if (log.Count(LogLevel::Error) != 1 || !log.Contains(File().string(), LogLevel::Error)) return 8;
+        if (log.Count(LogLevel::Warning) != 0) return 9;
+        return 0;
+    });
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(Slurp(File()), before) << "the file is as it was";
+    EXPECT_TRUE(SetAside().empty());
+}
+
+TEST_F(PlayerPrefsTest, AFullDiskKeepsTheLastCommittedStateOnDiskAndTheRunGoesOnInMemory) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir_));
+    PlayerPrefs::SetInt("TrophyCount", 10);
+    PlayerPrefs::SetInt("PlayCount", 2);
+    const int rc = InChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        if (!PlayerPrefs::Open(dir_)) return 3;
+        // No file of the process may grow: a disk with no room left.
+        rlimit limit{0, 0};
+        for (const char* suffix : {"", "-wal", "-shm"})
+            limit.rlim_cur = std::max<rlim_t>(limit.rlim_cur, fs::file_size(File().string() + suffix));
+        limit.rlim_max = limit.rlim_cur;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 4;
+        LogCapture log;
+        PlayerPrefs::Batch result;
+        for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("filler" + std::to_string(i), std::string(500, 'x'));
+        PlayerPrefs::SetInt("TrophyCount", 20);
+        PlayerPrefs::SetInt("PlayCount", 3);
+        if (!result.Commit()) return 5;
+        if (PlayerPrefs::savesToFile()) return 6;
+        if (PlayerPrefs::GetInt("TrophyCount") != 20 || PlayerPrefs::GetInt("PlayCount") != 3) return 7;
+        PlayerPrefs::SetInt("PlayCount", 4);
+        if (PlayerPrefs::GetInt("PlayCount") != 4) return 8;
+        if (log.Count(LogLevel::Error) != 1) return 9;
+        return 0;
+    });
+    EXPECT_EQ(rc, 0);
+    ASSERT_TRUE(PlayerPrefs::Open(dir_));
+    EXPECT_TRUE(PlayerPrefs::savesToFile());
+    EXPECT_EQ(PlayerPrefs::GetInt("TrophyCount"), 10) << "the refused result is not half on disk";
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayCount"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("filler0"));
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsKeptAsideAndAFreshStoreStarts) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir_));
+    PlayerPrefs::SetInt("TrophyCount", 35);
+    PlayerPrefs::Close();
+    fs::permissions(File(), fs::perms::none);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(dir_.c_str(), 65534, 65534), 0);  // nobody may rename in it
+    }
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const int rc = InChild([&] {
+        if (!BecomeNobody()) return 2;
+        LogCapture log;
+        if (!PlayerPrefs::Open(dir_)) return 3;
+        if (!PlayerPrefs::savesToFile() || PlayerPrefs::HasKey("TrophyCount")) return 4;
+        if (!log.Contains("cannot be read", LogLevel::Error)) return 5;
+        PlayerPrefs::SetInt("PlayCount", 2);
+        return 0;
+    });
+    EXPECT_EQ(rc, 0);
+    ASSERT_EQ(SetAside().size(), 1u);
+    fs::permissions(SetAside()[0], fs::perms::owner_read | fs::perms::owner_write);
+    fs::copy_file(SetAside()[0], dir_ / "aside-copy");
+    ASSERT_TRUE(PlayerPrefs::Open(dir_));
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayCount"), 2);
+    PlayerPrefs::Close();
+    fs::remove(File());
+    fs::rename(dir_ / "aside-copy", File());
+    ASSERT_TRUE(PlayerPrefs::Open(dir_));
+    EXPECT_EQ(PlayerPrefs::GetInt("TrophyCount"), 35) << "the file kept aside still holds the progress";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "DataFixture.h"
 
+#include "game/data/GameConst.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/framework/AudioSetting.h"
 
 #include <functional>
+#include <limits>
 
 namespace mirel {
 namespace {
@@ -198,6 +200,42 @@ TEST_F(PlayerPrefsDataTest, AStringReadStoresItsDefault) {
     EXPECT_EQ(PlayerPrefs::GetString("Nick"), "Mira");
     EXPECT_FLOAT_EQ(s.GetFloat("Arpu", 0.0f), 0.0f);
     EXPECT_FALSE(s.HasKey("Arpu"));
+}
+
+TEST_F(PlayerPrefsDataTest, EditedCountsReadWithinWhatTheGameCanCountWithOneWarningPerKey) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* key;
+        int stored;
+        std::function<int()> read;
+        int expected;
+    };
+    const Case cases[] = {
+        {"TrophyCount", kMin, PlayerPrefsData::TrophyCount, 0},
+        {"TrophyCount", 5000, PlayerPrefsData::TrophyCount, GameConst::TrophyCountEnd},
+        {"PlayCount", kMax, PlayerPrefsData::PlayCount, GameConst::CountMax},
+        {"PlayCount", -7, PlayerPrefsData::PlayCount, 1},
+        {"EnterGameCount", kMax, PlayerPrefsData::EnterGameCount, GameConst::CountMax},
+        {"RewardID", kMin, PlayerPrefsData::GetRewardID, 1},
+        {"StimulateAdsNum", kMax, [] { return GameData::Instance()->StimulateAdsNum(); }, GameConst::CountMax},
+        {"IntsertAdsNum", -1, [] { return GameData::Instance()->IntsertAdsNum(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.key << " = " << c.stored);
+        PrefsStore::SetInstance(nullptr);
+        GameData::SetInstance(nullptr);
+        PlayerPrefs::SetInt(c.key, c.stored);
+        LogCapture log;
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(std::string("\"") + c.key + "\"", LogLevel::Warning));
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.stored) << "the stored value is left as it is";
+    }
+    // The counting the game does on them cannot overflow (the sanitizer build would stop here).
+    PlayerPrefs::SetInt("EnterGameCount", kMax);
+    PlayerPrefsData::SetEnterGameCount(PlayerPrefsData::EnterGameCount() + 1);
+    EXPECT_EQ(PlayerPrefsData::EnterGameCount(), GameConst::CountMax);
 }
 
 }  // namespace

@@ -92,6 +92,18 @@ TEST_F(RewardManagerTest, ANegativeStoredPositionStartsAtTheFirstRewardRow) {
     EXPECT_EQ(PlayerPrefsData::GetRewardID(), 2);
 }
 
+TEST_F(RewardManagerTest, AnItemAlreadyUnlockedIsNotAddedAgain) {
+    using K = ThroyRewardType;
+    Road({{0, K::None}, {5, K::dressitem, {1001, 1002}}, {10, K::makeitem, {12006}}, {50, K::None}});
+    PlayerPrefsData::SetDressNeedTrophyItemUnLock(1002);  // given earlier, by the rating gift
+    PlayerPrefsData::SetMakeNeddTrophyItemUnLock(12006);
+    PlayerPrefsData::SetTrophyCount(10);
+    RewardManager::Instance()->JudgeReward();
+    EXPECT_EQ(PlayerPrefs::GetString("DressNeedTrophyItemUnLock"), "1002,1001");
+    EXPECT_EQ(PlayerPrefs::GetString("MakeNeddTrophyItemUnLock"), "12006");
+    EXPECT_EQ(QueuedRows(), (std::vector<int>{2, 3})) << "the screens still show";
+}
+
 TEST_F(RewardManagerTest, TheQueueOpensTheRightScreenAndRatesWhenEmpty) {
     using K = ThroyRewardType;
     Road({{0, K::city, {1}, "Paris"}, {5, K::city, {3, 4}, "Rio"}, {10, K::bigtype, {15}}, {50, K::None}});
