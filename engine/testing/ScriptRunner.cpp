@@ -6,6 +6,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -46,9 +51,38 @@ bool StoredPref(const std::string& key, std::string& value, std::string& why) {
     return found;
 }
 
+// A finite number at or above zero, with nothing after it on the word.
+bool ReadDuration(std::istringstream& in, float& out) {
+    std::string word;
+    if (!(in >> word)) return false;
+    char* end = nullptr;
+    out = std::strtof(word.c_str(), &end);
+    return *end == '\0' && std::isfinite(out) && out >= 0;
+}
+
+bool ReadCount(std::istringstream& in, int& out) {
+    std::string word;
+    if (!(in >> word) || word.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const long n = std::strtol(word.c_str(), nullptr, 10);
+    if (errno != 0 || n > INT_MAX) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+bool AtEnd(std::istringstream& in) {
+    in >> std::ws;
+    return in.eof();
+}
+
 }  // namespace
 
 int ScriptRunner::RunFile(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "cannot read script '" + file + "': " + (std::filesystem::exists(file, ec) ? "not a file" : "no such file");
+        return 1;
+    }
     std::ifstream in(file);
     if (!in) {
         error = "cannot read script '" + file + "'";
@@ -77,11 +111,11 @@ int ScriptRunner::Run(const std::string& script, const std::string& name, std::s
         std::string why;
         if (cmd == "wait") {
             float s = 0;
-            if (!(in >> s)) return fail("wait needs SECONDS");
+            if (!ReadDuration(in, s) || !AtEnd(in)) return fail("wait needs SECONDS, a number from 0 up");
             driver_.Seconds(s);
         } else if (cmd == "frames") {
             int n = 0;
-            if (!(in >> n)) return fail("frames needs N");
+            if (!ReadCount(in, n) || !AtEnd(in)) return fail("frames needs N, a whole number from 0 up");
             driver_.Frames(n);
         } else if (cmd == "tap" || cmd == "press") {
             std::string path;
@@ -93,7 +127,9 @@ int ScriptRunner::Run(const std::string& script, const std::string& name, std::s
         } else if (cmd == "drag") {
             std::string path;
             float x1, y1, x2, y2, s;
-            if (!(in >> path >> x1 >> y1 >> x2 >> y2 >> s)) return fail("drag needs PATH X1 Y1 X2 Y2 SECONDS");
+            if (!(in >> path >> x1 >> y1 >> x2 >> y2) || !ReadDuration(in, s) || !AtEnd(in) ||
+                !std::isfinite(x1 + y1 + x2 + y2))
+                return fail("drag needs PATH X1 Y1 X2 Y2 SECONDS");
             if (!driver_.Drag(path, {x1, y1}, {x2, y2}, s, why)) return fail(why);
         } else if (cmd == "screenshot") {
             std::string file;
@@ -129,6 +165,8 @@ int ScriptRunner::Run(const std::string& script, const std::string& name, std::s
         } else {
             return fail("unknown command '" + cmd + "'");
         }
+        // The game ended the run (broken content, say): the rest of the script has nothing to play.
+        if (FrameLoop::exitRequested()) return fail("the game ended the run: " + FrameLoop::exitReason());
     }
     return 0;
 }

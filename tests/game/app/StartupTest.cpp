@@ -71,6 +71,30 @@ TEST_F(StartupTest, TheFrameworkStartsInOrderAndTheLaunchHookCountsTheEntry) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// A reload drops the tables and the panel manager: the handlers of the old start-up must go
+// with them (they would load tables into a freed object and launch the game twice).
+TEST_F(StartupTest, AReloadStartsTheGameOnceMoreWithTheNewObjectsOnly) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            bool ok = true;
+            SceneSettings settings;
+            settings.isGM = false;
+            GameLanuch::CreateScene(settings);
+            Frames(3);
+            ok &= Check(PlayerPrefsData::EnterGameCount() == 2, "EnterGameCount is 2 after the first start");
+            // From inside a frame, as a handler of the game would call it.
+            Tweens::DelayedCall(0, [] { GameLanuch::instance->LoadSene("Main"); });
+            Frames(4);
+            ok &= Check(EventCenter::ListenerCount(FrameEventType::FrameWorkInit) == 5, "five FrameWorkInit listeners");
+            ok &= Check(PlayerPrefsData::EnterGameCount() == 3, "the reload launched the game once");
+            ok &= Check(!CommonData::Instance()->dic_ThemeData.empty(), "the new tables are loaded");
+            ok &= Check(PanelController::Instance()->root != nullptr, "the new panel manager found its layers");
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(StartupTest, SplashAdRevenueArrivesAsANativeMessage) {
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(

@@ -112,6 +112,7 @@ class PreviewTest : public DressTest, public ::testing::WithParamInterface<Previ
 TEST_P(PreviewTest, LeavingThePreviewReturnsToTheModeItCameFrom) {
     DressPanel* panel = Open();
     for (int id : {1001, 4001, 5003}) Choose(id);
+    Seconds(0.25f);  // the look is ready: the preview button slides in
     if (GetParam().makeUp) {
         TapPath("UI/Right/MakeUpButton");
         Seconds(1.5f);
