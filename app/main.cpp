@@ -13,7 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
 #include "game/app/GameLanuch.h"
-#include "game/framework/LanguageManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/home/GMCitySelect.h"
 
 #include <unistd.h>

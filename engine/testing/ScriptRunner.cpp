@@ -160,6 +160,19 @@ int ScriptRunner::Run(const std::string& script, const std::string& name, std::s
             if (!StoredPref(key, stored, why)) return fail(why);
             if (stored != expected)
                 return fail(fmt::format("expected preference \"{}\" to hold {}, found {}", key, expected, stored));
+        } else if (cmd == "expect-lines") {
+            std::string file, text;
+            int expected = 0;
+            if (!(in >> file) || !ReadCount(in, expected)) return fail("expect-lines needs FILE N TEXT");
+            std::getline(in, text);
+            text.erase(0, text.find_first_not_of(' '));
+            if (text.empty()) return fail("expect-lines needs FILE N TEXT");
+            std::ifstream lines(file);
+            if (!lines) return fail("cannot read '" + file + "'");
+            int found = 0;
+            for (std::string l; std::getline(lines, l);) found += l.find(text) != std::string::npos;
+            if (found != expected)
+                return fail(fmt::format("expected {} line(s) of '{}' holding {}, found {}", expected, file, text, found));
         } else if (cmd == "quit") {
             return 0;
         } else {

@@ -10,6 +10,7 @@ namespace mirel {
 //   drag PATH X1 Y1 X2 Y2 SECONDS   (offsets from the node's centre, canvas units, y up)
 //   screenshot FILE | dump FILE | expect-active PATH | expect-text PATH TEXT | quit
 //   expect-pref KEY VALUE   (the value the preference file holds, as text)
+//   expect-lines FILE N TEXT   (FILE, from the working folder, has N lines holding TEXT)
 // A failed expectation or a path that does not resolve stops the run.
 class ScriptRunner {
 public:

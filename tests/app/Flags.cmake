@@ -43,6 +43,8 @@ expect_refusal(2 "^mirel: --lang: 'xx'" --lang xx)
 execute_process(COMMAND sh -c "exec \"$0\" --headless --data-dir ''" ${PROGRAM}
                 RESULT_VARIABLE got ERROR_VARIABLE err OUTPUT_QUIET TIMEOUT 60)
 check_refusal("mirel --data-dir ''" "${got}" "${err}" 2 "^mirel: --data-dir needs a value, not an empty one" FALSE)
+file(WRITE ${WORKDIR}/a-file "")
+expect_refusal(2 "^mirel: cannot (create|use) the data folder '.*a-file'" --data-dir ${WORKDIR}/a-file)
 expect_refusal(2 "^mirel: --script: cannot read '.*folder': not a file" --script ${WORKDIR}/folder)
 expect_refusal(2 "^mirel: --script: cannot read '.*nothing.script': no such file" --script ${WORKDIR}/nothing.script)
 expect_refusal(2 "^mirel: --dump-tree: the folder of '.*missing/tree.json' does not exist"
