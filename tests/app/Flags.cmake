@@ -65,7 +65,8 @@ if(broken STREQUAL text)
   message(FATAL_ERROR "line 3 of Table/Country.txt is not the row this test breaks")
 endif()
 file(WRITE ${WORKDIR}/assets/Table/Country.txt "${broken}")
-expect_refusal(2 "^mirel: broken content: .*Country.*3" --assets ${WORKDIR}/assets --seconds 3)
+# The table reader has logged the row on the way; the run's own last line names the file and line.
+expect_ending(2 "^mirel: broken content: .*Table/Country.txt:3: " --assets ${WORKDIR}/assets --seconds 3)
 
 # --help is not a mistake.
 execute_process(COMMAND ${PROGRAM} --help RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -73,6 +73,7 @@ struct SwitchCase {
 class ContestLoopTest : public StageTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(ContestLoopTest, SubmitStartsTheContestLoopWhenSoundIsOn) {
+    const testing::SilentAudio audio;  // clips load only while an output is open
     PlayerPrefsData::SetMusic(GetParam().music);
     PlayerPrefsData::SetSound(GetParam().sound);
     ContestStage& s = Stage();
