@@ -4,6 +4,7 @@
 namespace mirel {
 
 struct Options {
+    bool help = false;
     bool headless = false;
     double seconds = -1;
     int frames = -1;

@@ -35,7 +35,9 @@ public:
     bool Capture(PixelBuffer& out);
     bool CaptureToPng(const std::string& path, std::string& error);
 
-    // Ends the run after this frame with an exit code (broken content: 2) and a reason.
+    // The one way the game ends a run early: after this frame the loop stops and the program
+    // exits with `code` (2: the game cannot start or go on, e.g. broken content or a bad flag),
+    // printing `reason` as its one line. The first request wins; a new loop starts with none.
     static void RequestExit(int code, std::string reason);
     static bool exitRequested() { return exitCode_ >= 0; }
     static int exitCode() { return exitCode_; }

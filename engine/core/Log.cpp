@@ -29,6 +29,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (LogCapture* c : s.captures) c->entries_.push_back({level, std::string(message)});
     if (!s.console) return;
     switch (level) {
+        case LogLevel::Debug: s.logger->debug("{}", message); break;
         case LogLevel::Info: s.logger->info("{}", message); break;
         case LogLevel::Warning: s.logger->warn("{}", message); break;
         case LogLevel::Error: s.logger->error("{}", message); break;
@@ -38,6 +39,11 @@ void Log::Write(LogLevel level, std::string_view message) {
 void Log::SetConsoleEnabled(bool enabled) {
     std::lock_guard lock(State().mutex);
     State().console = enabled;
+}
+
+void Log::SetDebugShown(bool shown) {
+    std::lock_guard lock(State().mutex);
+    State().logger->set_level(shown ? spdlog::level::debug : spdlog::level::info);
 }
 
 LogCapture::LogCapture() {

@@ -8,16 +8,20 @@
 
 namespace mirel {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 // The engine log. Everything goes through spdlog; tests attach a LogCapture to read what was said.
 class Log {
 public:
     static void Write(LogLevel level, std::string_view message);
+    // Routine goings-on (what the stand-in SDKs are told, pools, loads): shown with --debug.
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
+    template <typename... Args>
+    static void Debugf(fmt::format_string<Args...> f, Args&&... args) { Debug(fmt::format(f, std::forward<Args>(args)...)); }
     template <typename... Args>
     static void Infof(fmt::format_string<Args...> f, Args&&... args) { Info(fmt::format(f, std::forward<Args>(args)...)); }
     template <typename... Args>
@@ -27,6 +31,8 @@ public:
 
     // Silences the console (the capturing sinks still hear everything).
     static void SetConsoleEnabled(bool enabled);
+    // Debug messages reach the console only when shown (off by default); captures always hear them.
+    static void SetDebugShown(bool shown);
 };
 
 struct LogEntry {

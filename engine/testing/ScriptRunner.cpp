@@ -8,7 +8,12 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -49,9 +54,38 @@ bool StoredPref(const std::string& key, std::string& value, std::string& why) {
     return found;
 }
 
+// A finite number at or above zero, with nothing after it on the word.
+bool ReadDuration(std::istringstream& in, float& out) {
+    std::string word;
+    if (!(in >> word)) return false;
+    char* end = nullptr;
+    out = std::strtof(word.c_str(), &end);
+    return *end == '\0' && std::isfinite(out) && out >= 0;
+}
+
+bool ReadCount(std::istringstream& in, int& out) {
+    std::string word;
+    if (!(in >> word) || word.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const long n = std::strtol(word.c_str(), nullptr, 10);
+    if (errno != 0 || n > INT_MAX) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+bool AtEnd(std::istringstream& in) {
+    in >> std::ws;
+    return in.eof();
+}
+
 }  // namespace
 
 int ScriptRunner::RunFile(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "cannot read script '" + file + "': " + (std::filesystem::exists(file, ec) ? "not a file" : "no such file");
+        return 1;
+    }
     std::ifstream in(file);
     if (!in) {
         error = "cannot read script '" + file + "'";
@@ -114,6 +148,8 @@ ScriptRunner::Outcome ScriptRunner::RunLines(size_t from, size_t to, std::string
         }
         if (Outcome o = RunLine(i, error); o != Outcome::Go) return o;
         if (int signal = FrameLoop::stopSignal()) return fail(fmt::format("stopped by signal {}", signal));
+        // The game ended the run (broken content, say): the rest of the script has nothing to play.
+        if (FrameLoop::exitRequested()) return fail("the game ended the run: " + FrameLoop::exitReason());
     }
     return Outcome::Go;
 }
@@ -129,11 +165,11 @@ ScriptRunner::Outcome ScriptRunner::RunLine(size_t index, std::string& error) {
     std::string why;
     if (cmd == "wait") {
         float s = 0;
-        if (!(in >> s)) return fail("wait needs SECONDS");
+        if (!ReadDuration(in, s) || !AtEnd(in)) return fail("wait needs SECONDS, a number from 0 up");
         driver_.Seconds(s);
     } else if (cmd == "frames") {
         int n = 0;
-        if (!(in >> n)) return fail("frames needs N");
+        if (!ReadCount(in, n) || !AtEnd(in)) return fail("frames needs N, a whole number from 0 up");
         driver_.Frames(n);
     } else if (cmd == "tap" || cmd == "press") {
         std::string path;
@@ -150,7 +186,9 @@ ScriptRunner::Outcome ScriptRunner::RunLine(size_t index, std::string& error) {
     } else if (cmd == "drag") {
         std::string path;
         float x1, y1, x2, y2, s;
-        if (!(in >> path >> x1 >> y1 >> x2 >> y2 >> s)) return fail("drag needs PATH X1 Y1 X2 Y2 SECONDS");
+        if (!(in >> path >> x1 >> y1 >> x2 >> y2) || !ReadDuration(in, s) || !AtEnd(in) ||
+            !std::isfinite(x1 + y1 + x2 + y2))
+            return fail("drag needs PATH X1 Y1 X2 Y2 SECONDS");
         if (!driver_.Drag(path, {x1, y1}, {x2, y2}, s, why)) return fail(why);
     } else if (cmd == "screenshot") {
         std::string file;
@@ -181,6 +219,19 @@ ScriptRunner::Outcome ScriptRunner::RunLine(size_t index, std::string& error) {
         if (!StoredPref(key, stored, why)) return fail(why);
         if (stored != expected)
             return fail(fmt::format("expected preference \"{}\" to hold {}, found {}", key, expected, stored));
+    } else if (cmd == "expect-lines") {
+        std::string file, text;
+        int expected = 0;
+        if (!(in >> file) || !ReadCount(in, expected)) return fail("expect-lines needs FILE N TEXT");
+        std::getline(in, text);
+        text.erase(0, text.find_first_not_of(' '));
+        if (text.empty()) return fail("expect-lines needs FILE N TEXT");
+        std::ifstream lines(file);
+        if (!lines) return fail("cannot read '" + file + "'");
+        int found = 0;
+        for (std::string l; std::getline(lines, l);) found += l.find(text) != std::string::npos;
+        if (found != expected)
+            return fail(fmt::format("expected {} line(s) of '{}' holding {}, found {}", expected, file, text, found));
     } else if (cmd == "report") {
         std::string label;
         if (!(in >> label)) return fail("report needs LABEL");

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -40,7 +41,8 @@ GameObject* TestDriver::Resolve(const std::string& path) {
 }
 
 void TestDriver::Frames(int n) {
-    for (int i = 0; i < n && !FrameLoop::stopSignal(); ++i) loop_.Frame();
+    for (int i = 0; i < n && !FrameLoop::stopSignal(); ++i)
+        if (!loop_.Frame()) return;  // the window closed or the game asked to end the run
 }
 
 void TestDriver::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / FrameLoop::kFixedDt))); }
@@ -54,12 +56,50 @@ Vector2 TestDriver::CanvasToScreen(Vector2 d) { return d * UISystem::Get().scale
 
 static std::string NotFound(const std::string& path) { return "no node at path '" + path + "'"; }
 
-bool TestDriver::Press(const std::string& path, std::string& error) {
+namespace {
+
+// The alpha the node's canvas groups leave it, as the draw walk computes it.
+float GroupAlpha(const GameObject* n) {
+    float alpha = 1;
+    for (; n; n = n->parent()) {
+        const auto* g = n->GetComponent<CanvasGroup>();
+        if (!g || !g->enabled()) continue;
+        alpha *= g->alpha();
+        if (g->ignoreParentGroups()) break;
+    }
+    return alpha;
+}
+
+bool OnLine(const GameObject* a, const GameObject* b) {
+    for (const GameObject* p = a; p; p = p->parent())
+        if (p == b) return true;
+    return false;
+}
+
+}  // namespace
+
+GameObject* TestDriver::Reachable(const std::string& path, std::string& error) {
     GameObject* n = Resolve(path);
     if (!n) {
         error = NotFound(path);
-        return false;
+        return nullptr;
     }
+    const Vector2 c = ScreenCenter(n);
+    const int w = UISystem::Get().screenWidth(), h = UISystem::Get().screenHeight();
+    if (!n->activeInHierarchy()) error = "'" + path + "' is inactive";
+    else if (GroupAlpha(n) <= 0.0005f) error = "'" + path + "' is fully transparent";
+    else if (!std::isfinite(c.x) || !std::isfinite(c.y) || c.x < 0 || c.y < 0 || c.x > static_cast<float>(w) ||
+             c.y > static_cast<float>(h))
+        error = fmt::format("'{}' is off screen: its centre ({:.0f}, {:.0f}) is outside the {}x{} screen", path, c.x, c.y, w, h);
+    else if (GameObject* top = UISystem::Get().Raycast(c); top && !OnLine(top, n) && !OnLine(n, top))
+        error = "'" + path + "' is covered by '" + top->Path() + "' at its centre";
+    else return n;
+    return nullptr;
+}
+
+bool TestDriver::Press(const std::string& path, std::string& error) {
+    GameObject* n = Reachable(path, error);
+    if (!n) return false;
     Vector2 p = ScreenCenter(n);
     Input::SetPointer(p);
     Input::Press(p);
@@ -81,11 +121,8 @@ bool TestDriver::Tap(const std::string& path, std::string& error) {
 }
 
 bool TestDriver::Drag(const std::string& path, Vector2 from, Vector2 to, float seconds, std::string& error) {
-    GameObject* n = Resolve(path);
-    if (!n) {
-        error = NotFound(path);
-        return false;
-    }
+    GameObject* n = Reachable(path, error);
+    if (!n) return false;
     Vector2 c = ScreenCenter(n);
     Vector2 a = c + CanvasToScreen(from), b = c + CanvasToScreen(to);
     int steps = std::max(2, static_cast<int>(std::lround(seconds / FrameLoop::kFixedDt)));

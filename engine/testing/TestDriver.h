@@ -24,7 +24,9 @@ public:
     static Vector2 ScreenCenter(GameObject* node);
     static Vector2 CanvasToScreen(Vector2 canvasDelta);
 
-    // Each returns false (with the reason) when the path does not resolve.
+    // Each does only what a finger could: it returns false with the reason when the path does
+    // not resolve, or the node is inactive, fully transparent, off screen, or covered at its
+    // centre by another control (the top hit there is neither the node, inside it, nor around it).
     bool Tap(const std::string& path, std::string& error);
     bool Press(const std::string& path, std::string& error);
     void Release();
@@ -38,6 +40,7 @@ public:
     FrameLoop& loop() { return loop_; }
 
 private:
+    static GameObject* Reachable(const std::string& path, std::string& error);
     FrameLoop& loop_;
     bool pressed_ = false;
 };

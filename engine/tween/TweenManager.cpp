@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
@@ -81,10 +83,21 @@ TweenSlot* TweenManager::Get(const Tween& t) {
 
 const TweenSlot* TweenManager::Get(const Tween& t) const { return const_cast<TweenManager*>(this)->Get(t); }
 
-void TweenManager::Fire(std::function<void()>& callback) {
+// A failing callback is reported with its node and the frame goes on, as a failing behaviour
+// is: button actions, timers and toasts all run here.
+void TweenManager::Fire(const TweenSlot& s, std::function<void()>& callback) {
     if (!callback || quiet_ > 0) return;
     ++depth_;
-    callback();
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        const TweenSlot* named = s.hasTarget ? &s : sequence_;
+        const Object* target = named && !named->life.expired() ? named->extra->target : nullptr;
+        const GameObject* node = dynamic_cast<const GameObject*>(target);
+        if (auto* c = dynamic_cast<const Component*>(target)) node = c->gameObject();
+        if (node) Log::Errorf("Tween callback on '{}' failed: {}", node->Path(), e.what());
+        else Log::Errorf("Tween callback failed: {}", e.what());
+    }
     --depth_;
 }
 
@@ -103,7 +116,7 @@ void TweenManager::OnFrame() {
             float p = s.elapsed * s.inverseDuration;
             if (s.loopType == LoopType::Yoyo && (s.completedLoops & 1)) p = 1 - p;
             Apply(s, EvaluateEase(s.ease, p));
-            if (s.hasOnUpdate && s.alive) Fire(s.extra->onUpdate);
+            if (s.hasOnUpdate && s.alive) Fire(s, s.extra->onUpdate);
             continue;
         }
         if (!s.alive || !s.playing || s.nested || s.extra->createdFrame == frame) continue;
@@ -125,7 +138,7 @@ void TweenManager::Step(TweenSlot& s, float dt) {
     s.elapsed += dt;
     if (s.elapsed >= s.duration - kEpsilon) return FinishLoops(s);
     Render(s, s.completedLoops, s.elapsed);
-    if (s.hasOnUpdate && s.alive) Fire(s.extra->onUpdate);
+    if (s.hasOnUpdate && s.alive) Fire(s, s.extra->onUpdate);
 }
 
 // The slow path: the current loop has run out, maybe more than one in a long frame.
@@ -137,17 +150,17 @@ void TweenManager::FinishLoops(TweenSlot& s) {
         if (last) {
             s.completed = true;
             s.completedLoops = s.extra->loops;
-            if (s.hasOnUpdate) Fire(s.extra->onUpdate);
+            if (s.hasOnUpdate) Fire(s, s.extra->onUpdate);
             if (!s.alive) return;
-            if (s.hasOnStepComplete) Fire(s.extra->onStepComplete);
+            if (s.hasOnStepComplete) Fire(s, s.extra->onStepComplete);
             if (!s.alive) return;
             Release(s);
-            if (s.hasOnComplete) Fire(s.extra->onComplete);
+            if (s.hasOnComplete) Fire(s, s.extra->onComplete);
             return;
         }
         ++s.completedLoops;
         s.elapsed -= s.duration;
-        if (s.hasOnStepComplete) Fire(s.extra->onStepComplete);
+        if (s.hasOnStepComplete) Fire(s, s.extra->onStepComplete);
         if (!s.alive) return;
         if (s.kind == TweenKind::Sequence && s.loopType == LoopType::Restart) Rewind(s);
         // An endless tween of no length ticks once a frame instead of spinning here.
@@ -155,7 +168,7 @@ void TweenManager::FinishLoops(TweenSlot& s) {
         if (s.elapsed < s.duration - kEpsilon || s.duration <= kEpsilon) break;
     }
     Render(s, s.completedLoops, std::max(0.0f, s.elapsed));
-    if (s.hasOnUpdate && s.alive) Fire(s.extra->onUpdate);
+    if (s.hasOnUpdate && s.alive) Fire(s, s.extra->onUpdate);
 }
 
 void TweenManager::Start(TweenSlot& s) {
@@ -202,6 +215,8 @@ void TweenManager::Render(TweenSlot& s, int loop, float inLoop) {
 // property that several share. Children not reached yet are left alone: they read their start
 // value when they first play. Callbacks fire only while the timeline moves forward.
 void TweenManager::GotoSequence(TweenSlot& s, float time) {
+    const TweenSlot* outer = sequence_;
+    if (s.hasTarget) sequence_ = &s;
     const bool forward = time >= s.extra->sequenceTime;
     s.extra->sequenceTime = time;
     if (!forward) ++quiet_;
@@ -223,6 +238,7 @@ void TweenManager::GotoSequence(TweenSlot& s, float time) {
         GotoChild(*c, ct, child.duration, forward);
     }
     if (!forward) --quiet_;
+    sequence_ = outer;
 }
 
 void TweenManager::GotoChild(TweenSlot& c, float time, float full, bool forward) {
@@ -247,17 +263,17 @@ void TweenManager::GotoChild(TweenSlot& c, float time, float full, bool forward)
         Render(c, c.completedLoops, c.duration);
         if (!c.alive) return;
         ++c.completedLoops;
-        Fire(c.extra->onStepComplete);
+        Fire(c, c.extra->onStepComplete);
         if (!c.alive) return;
         if (c.kind == TweenKind::Sequence && c.loopType == LoopType::Restart) Rewind(c);
     }
     Render(c, loop, inLoop);
     if (!c.alive) return;
-    Fire(c.extra->onUpdate);
+    Fire(c, c.extra->onUpdate);
     if (atEnd && !c.completed && c.alive) {
         c.completed = true;
-        Fire(c.extra->onStepComplete);
-        if (c.alive) Fire(c.extra->onComplete);
+        Fire(c, c.extra->onStepComplete);
+        if (c.alive) Fire(c, c.extra->onComplete);
     }
 }
 
@@ -305,7 +321,7 @@ void TweenManager::Complete(TweenSlot& s) {
     if (!s.alive) return;
     s.completed = true;
     Release(s);
-    if (s.hasOnComplete) Fire(s.extra->onComplete);
+    if (s.hasOnComplete) Fire(s, s.extra->onComplete);
 }
 
 void TweenManager::Release(TweenSlot& s) {

@@ -62,7 +62,7 @@ private:
     void Release(TweenSlot& s);
     void Recycle(TweenSlot& s);
     void Compact();
-    void Fire(std::function<void()>& callback);
+    void Fire(const TweenSlot& s, std::function<void()>& callback);
     template <typename Match>
     int KillWhere(const Match& match, bool complete);
 
@@ -75,6 +75,7 @@ private:
     int depth_ = 0;   // inside the frame's walk or a callback
     int quiet_ = 0;   // callbacks are held back (playing backwards, jumping to the end)
     bool dirty_ = false;  // tweens ended or joined a sequence since the last compaction
+    const TweenSlot* sequence_ = nullptr;  // the innermost sequence with a target being shown: it names a failing child
     bool registered_ = false;
 };
 

@@ -94,6 +94,7 @@ void GameLanuch::Awake() {
 
 void GameLanuch::OnDestroy() {
     RoutineHost::Clear(this);
+    RemoveFrameworkListeners();
     if (instance != this) return;
     instance = nullptr;
     NativeBridge::ClearReceiver("GameLanuch");
@@ -113,13 +114,25 @@ void GameLanuch::ApplyScreenMatch() {
 
 void GameLanuch::RegisterFrameworkListeners() {
     // Reading each singleton here creates it; the bus calls them in this order.
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, CommonData::Instance(), &CommonData::Init);
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, LanguageManager::Instance(), &LanguageManager::Init);
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, PanelController::Instance(), &PanelController::Init);
-    SDKManager::Instance()->useTestAds = isDebug;
-    EventCenter::AddListener(FrameEventType::FrameWorkInit, SDKManager::Instance(), &SDKManager::Init);
+    registered_ = {CommonData::Instance(), LanguageManager::Instance(), PanelController::Instance(), SDKManager::Instance()};
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, registered_.data, &CommonData::Init);
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, registered_.language, &LanguageManager::Init);
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, registered_.panels, &PanelController::Init);
+    registered_.sdk->useTestAds = isDebug;
+    EventCenter::AddListener(FrameEventType::FrameWorkInit, registered_.sdk, &SDKManager::Init);
     EventCenter::AddListener(FrameEventType::FrameWorkInit, this, &GameLanuch::LaunchGame);
     IsFramWorkInited = true;
+}
+
+// The pointers are only compared: some of them may be freed already.
+void GameLanuch::RemoveFrameworkListeners() {
+    if (!registered_.data) return;
+    EventCenter::RemoveListener(FrameEventType::FrameWorkInit, registered_.data, &CommonData::Init);
+    EventCenter::RemoveListener(FrameEventType::FrameWorkInit, registered_.language, &LanguageManager::Init);
+    EventCenter::RemoveListener(FrameEventType::FrameWorkInit, registered_.panels, &PanelController::Init);
+    EventCenter::RemoveListener(FrameEventType::FrameWorkInit, registered_.sdk, &SDKManager::Init);
+    EventCenter::RemoveListener(FrameEventType::FrameWorkInit, this, &GameLanuch::LaunchGame);
+    registered_ = {};
 }
 
 void GameLanuch::Start() { StartCoroutine(FirstFrames()); }
@@ -129,8 +142,7 @@ Routine GameLanuch::FirstFrames() {
         EventCenter::Broadcast(FrameEventType::FrameWorkInit);
     } catch (const AssetError& e) {
         // Broken shipped content: one readable message and no half-started game.
-        Log::Errorf("broken content: {}", e.what());
-        FrameLoop::RequestExit(2, e.what());
+        FrameLoop::RequestExit(2, std::string("broken content: ") + e.what());
         co_return;
     }
     co_await NextFrame();
@@ -184,6 +196,9 @@ bool GameLanuch::HasUserAuthorizedPermission() { return Tools::HasUserAuthorized
 
 void GameLanuch::LoadSene(const std::string& sceneName) {
     Log::Infof("LoadSene {}", sceneName);
+    // The start-up of the new scene registers its own handlers; these would reach the objects
+    // dropped here and launch the game a second time.
+    RemoveFrameworkListeners();
     CommonData::SetInstance(nullptr);
     PanelController::SetInstance(nullptr);
     SceneSettings settings{matchMode, presetPad_, presetPad_, isDebug, isGM};

@@ -5,6 +5,11 @@
 
 namespace mirel {
 
+class CommonData;
+class LanguageManager;
+class PanelController;
+class SDKManager;
+
 enum class MatchMode { Horizontal = 0, Vertical = 1 };
 
 // Settings the scene gives the start-up component (content "Config/Scene").
@@ -57,10 +62,18 @@ protected:
 
 private:
     void RegisterFrameworkListeners();
+    void RemoveFrameworkListeners();
     Routine FirstFrames();
     void TellIfProgressIsNotSaved();
     bool presetPad_ = false;
     bool toldNotSaved_ = false;
+    // What RegisterFrameworkListeners put on FrameWorkInit, to take off again on a reload.
+    struct Registered {
+        CommonData* data = nullptr;
+        LanguageManager* language = nullptr;
+        PanelController* panels = nullptr;
+        SDKManager* sdk = nullptr;
+    } registered_;
 };
 
 }  // namespace mirel

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -22,8 +23,6 @@
 #include "game/framework/PoolManager.h"
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 #include <sstream>
 
 namespace mirel {
@@ -160,8 +159,7 @@ void NPCRole::ChooseRow() {
         return;
     }
     if (gm->playerWon) {
-        std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-        row = (*rows)[std::uniform_int_distribution<size_t>(0, rows->size() - 1)(generator)].get();
+        row = (*rows)[static_cast<size_t>(Random::Range(0, static_cast<int>(rows->size())))].get();
         return;
     }
     auto best = std::find_if(rows->begin(), rows->end(), [](const auto& r) { return r->wheterBestOrNot; });
@@ -179,7 +177,6 @@ void NPCRole::PickItems() {
     std::vector<BigEquipType> dress, makeUp;
     for (int part : row->part)
         (dressCategories.ContainsKey(part) ? dress : makeUp).push_back(static_cast<BigEquipType>(part));
-    std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     // The first item of a list is the category's none item: it is never picked.
     auto pick = [&](BigEquipType category, const auto& items) {
         if (items.size() < 2) {
@@ -187,7 +184,7 @@ void NPCRole::PickItems() {
                           EnumMemberName(category), row->ID);
             return;
         }
-        picks.push_back(items[std::uniform_int_distribution<size_t>(1, items.size() - 1)(generator)]);
+        picks.push_back(items[static_cast<size_t>(Random::Range(1, static_cast<int>(items.size())))]);
     };
     for (BigEquipType category : dress) pick(category, gm->dic_DressItemData[category]);
     for (BigEquipType category : makeUp) pick(category, gm->dic_MakeItemData[category]);

@@ -2,10 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Component.h"
+#include "game/framework/PanelController.h"
 #include "game/framework/RoutineHost.h"
 #include "game/framework/PanelController.h"
 
 namespace mirel {
+
+LoaderManager::LoaderManager() {
+    PanelController::onPanelDestroyed = [] {
+        if (HasInstance() && Instance()->loader) Instance()->loader->UnloadUnUsedAtlas(false);
+    };
+}
+
+LoaderManager::~LoaderManager() { PanelController::onPanelDestroyed = nullptr; }
 
 void LoaderManager::Init(std::unique_ptr<ILoader> newLoader, Component* host) {
     loader = std::move(newLoader);

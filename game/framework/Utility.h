@@ -2,14 +2,13 @@
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,15 +43,14 @@ public:
     // Takes every tip off screen at once.
     static void DespawnTip();
 
-    // Empties `list` into a new list in random order (a generator of its own, seeded from the clock).
+    // Empties `list` into a new list in random order, drawn from the game's random source (so a
+    // run with --seed shuffles the same way every time).
     template <typename T>
     static std::vector<T> ShuffleList(std::vector<T>& list) {
-        std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::vector<T> result;
         result.reserve(list.size());
         while (!list.empty()) {
-            std::uniform_int_distribution<size_t> pick(0, list.size() - 1);
-            const size_t i = pick(generator);
+            const auto i = static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())));
             result.push_back(std::move(list[i]));
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         }

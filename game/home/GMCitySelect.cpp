@@ -1,5 +1,6 @@
 #include "game/home/GMCitySelect.h"
 
+#include "engine/app/FrameLoop.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
@@ -37,13 +38,14 @@ void StartWhenLoadingCloses(std::string panel) {
     Pending().waiting = false;
     EventCenter::RemoveListener(PanelEventType::PanelClose, &StartWhenLoadingCloses);
     const auto* theme = CommonData::Instance()->dic_ThemeData.Find(Pending().theme);
+    // A contest the flag cannot start ends the run: a script after it would play the wrong screen.
     if (!theme) {
-        Log::Errorf("--start-contest: there is no theme {} in Table/Country", Pending().theme);
+        FrameLoop::RequestExit(2, fmt::format("--start-contest: there is no theme {} in Table/Country", Pending().theme));
         return;
     }
     if ((*theme)->cityID != Pending().country) {
-        Log::Errorf("--start-contest: theme {} belongs to country {}, not {}", Pending().theme, (*theme)->cityID,
-                    Pending().country);
+        FrameLoop::RequestExit(2, fmt::format("--start-contest: theme {} belongs to country {}, not {}", Pending().theme,
+                                              (*theme)->cityID, Pending().country));
         return;
     }
     GMCitySelect::StartContest(Pending().country, Pending().theme);

@@ -18,8 +18,8 @@ public:
     // VS screen open, the dress panel closed.
     static void StartContest(int country, int theme);
     // The same once the loading screen has handed over to the home screen (the --start-contest
-    // flag). A theme that is not in the theme table, or not of that country, is refused with an
-    // error.
+    // flag). A theme that is not in the theme table, or not of that country, ends the run with
+    // exit code 2 and the reason.
     static void StartContestAfterLoading(int country, int theme);
 
     void Load(TemplateReader& reader) override;

@@ -30,7 +30,7 @@ MediationClient::~MediationClient() {
 void MediationClient::Record(std::string name, std::vector<std::string> args) {
     std::string text = name + "(";
     for (size_t i = 0; i < args.size(); ++i) text += (i ? ", " : "") + args[i];
-    Log::Info("MediationClient: " + text + ")");
+    Log::Debug("MediationClient: " + text + ")");
     calls_.push_back({std::move(name), std::move(args)});
 }
 

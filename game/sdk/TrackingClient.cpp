@@ -42,7 +42,7 @@ void TrackingClient::Start(const TrackingSettings& settings) {
     debug_ = settings.mode == TrackingSettings::Mode::Debug;
     LoadUserProperties();
     started_ = true;
-    Log::Infof("TrackingClient: recording for {} into {}", settings.serverUrl, events_.string());
+    Log::Debugf("TrackingClient: recording for {} into {}", settings.serverUrl, events_.string());
 }
 
 void TrackingClient::EnableAutoTrack(unsigned events) {

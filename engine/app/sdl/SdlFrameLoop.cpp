@@ -41,7 +41,10 @@ struct FrameLoop::Window {
     bool sdlStarted = false;
 };
 
-FrameLoop::FrameLoop(FrameLoopOptions options) : options_(std::move(options)), window_(std::make_unique<Window>()) {}
+FrameLoop::FrameLoop(FrameLoopOptions options) : options_(std::move(options)), window_(std::make_unique<Window>()) {
+    exitCode_ = -1;
+    exitReason_.clear();
+}
 
 FrameLoop::~FrameLoop() {
     if (RenderBackend::Current() == backend_.get()) RenderBackend::SetCurrent(nullptr);
@@ -152,6 +155,7 @@ bool FrameLoop::Frame() {
 }
 
 void FrameLoop::RequestExit(int code, std::string reason) {
+    if (exitRequested()) return;  // the first cause is the one to report
     exitCode_ = code;
     exitReason_ = std::move(reason);
 }

@@ -65,7 +65,7 @@ std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& error) {
     const char* driver = SDL_GetCurrentAudioDriver();
     out->driver_ = driver ? driver : "";
     out->audible_ = out->driver_ != "dummy" && out->driver_ != "disk";
-    Log::Infof("Audio: mixer open on the {} driver", out->driver_);
+    Log::Debugf("Audio: mixer open on the {} driver", out->driver_);
     return out;
 }
 

@@ -1,6 +1,10 @@
 #include "TweenFixture.h"
 
+#include "engine/core/Log.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -215,6 +219,32 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
     EXPECT_FALSE(victimTween.IsActive());
     EXPECT_EQ(rt.anchoredPosition().y, 50);
     EXPECT_EQ(spawnedDone, 1);
+    EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0);
+}
+
+// Button actions, timers and toasts run as completions: one that throws is reported with its
+// node, and the frame, the other tweens and the next frames go on.
+TEST_F(TweenTest, AThrowingCallbackIsReportedWithItsNodeAndTheFrameGoesOn) {
+    LogCapture log;
+    RectTransform& button = Node("button");
+    int laterDone = 0, nextFrameDone = 0;
+    Tweens::AnchorMoveX(button, 10, 0.1f).OnComplete([] { throw std::runtime_error("no such panel"); });
+    Tweens::DelayedCall(0.1f, [] { throw std::runtime_error("timer broke"); });
+    // A sequence's callback step has no target of its own: the sequence's names it.
+    auto seq = Sequence::Create();
+    seq.Append(Tweens::Scale(button, 0.9f, 0.05f));
+    seq.AppendCallback([] { throw std::runtime_error("click action broke"); });
+    seq.SetTarget(button.gameObject());
+    Tweens::DelayedCall(0.1f, [&] { ++laterDone; });  // made after the throwing ones, in the same frame
+    Frames(7);
+    Tweens::DelayedCall(0.05f, [&] { ++nextFrameDone; });
+    Frames(5);
+    EXPECT_EQ(laterDone, 1);
+    EXPECT_EQ(nextFrameDone, 1);
+    EXPECT_EQ(button.anchoredPosition().x, 10);
+    EXPECT_TRUE(log.Contains("Tween callback on 'button' failed: no such panel", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Tween callback failed: timer broke", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Tween callback on 'button' failed: click action broke", LogLevel::Error));
     EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/ui/Selectable.h"
 #include "tests/engine/ui/UIFixture.h"
 
+#include <functional>
+
 namespace mirel {
 namespace {
 
@@ -50,10 +52,15 @@ TEST_F(UITest, AGroupThatDoesNotBlockRaycastsLetsTheTapThrough) {
     root->Find("Front/Face")->GetComponent<Button>()->onClick().AddListener([&] { ++front; });
     root->Find("Front")->GetComponent<CanvasGroup>()->setBlocksRaycasts(false);
     driver->Frames(1);
-    std::string error;
-    ASSERT_TRUE(driver->Tap("CanvasRoot/Canvas/Overlap(Clone)/Front/Face", error));
+    // A finger on the face: the driver itself would refuse, the face is not what it touches.
+    const Vector2 c = TestDriver::ScreenCenter(root->Find("Front/Face"));
+    Input::Press(c);
+    driver->Frames(1);
+    Input::Release(c);
+    driver->Frames(1);
     EXPECT_EQ(front, 0);
     EXPECT_EQ(back, 1);
+    std::string error;
 
     // Not interactable: the tap lands on the face but the button ignores it.
     root->Find("Front")->GetComponent<CanvasGroup>()->setBlocksRaycasts(true);
@@ -61,6 +68,50 @@ TEST_F(UITest, AGroupThatDoesNotBlockRaycastsLetsTheTapThrough) {
     ASSERT_TRUE(driver->Tap("CanvasRoot/Canvas/Overlap(Clone)/Front/Face", error));
     EXPECT_EQ(front, 0);
     EXPECT_EQ(back, 1);
+}
+
+// The driver does only what a finger could: each refusal names the node and the reason.
+TEST_F(UITest, TheDriverRefusesWhatAFingerCannotTouch) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject*)> arrange;
+        const char* path;
+        const char* reason;  // empty: the tap lands
+    };
+    const Case cases[] = {
+        {"the top button", [](GameObject*) {}, "Front/Face", ""},
+        {"a button under another", [](GameObject*) {}, "Back", "is covered by 'CanvasRoot/Canvas/Overlap(Clone)/Front/Face'"},
+        {"a text over a button", [](GameObject*) {}, "Label", "is covered by"},
+        {"an inactive one", [](GameObject* r) { r->Find("Front")->SetActive(false); }, "Front/Face", "is inactive"},
+        {"a faded one", [](GameObject* r) { r->Find("Front")->GetComponent<CanvasGroup>()->setAlpha(0); }, "Front/Face",
+         "is fully transparent"},
+        {"one off the right edge",
+         [](GameObject* r) { r->Find("Front")->transform().setAnchoredPosition({600, 0}); }, "Front/Face",
+         "is off screen: its centre (1140, 960) is outside the 1080x1920 screen"},
+    };
+    for (const Case& c : cases) {
+        Scene::Active().Clear();
+        UISystem::Get().CreateCanvasRoot(0.5f);
+        GameObject* root = FromJson(kOverlap);
+        int clicks = 0;
+        for (const char* b : {"Back", "Front/Face"})
+            root->Find(b)->GetComponent<Button>()->onClick().AddListener([&] { ++clicks; });
+        c.arrange(root);
+        driver->Frames(1);
+        const std::string path = std::string("CanvasRoot/Canvas/Overlap(Clone)/") + c.path;
+        for (int how = 0; how < 3; ++how) {
+            std::string error;
+            const bool ok = how == 0   ? driver->Tap(path, error)
+                            : how == 1 ? driver->Press(path, error)
+                                       : driver->Drag(path, {0, 0}, {300, 0}, 0.1f, error);
+            if (how == 1 && ok) driver->Release();
+            EXPECT_EQ(ok, !*c.reason) << c.what << " (" << how << "): " << error;
+            if (*c.reason) {
+                EXPECT_NE(error.find("'" + path + "' " + c.reason), std::string::npos) << c.what << ": " << error;
+            }
+        }
+        EXPECT_EQ(clicks, *c.reason ? 0 : 2) << c.what;
+    }
 }
 
 constexpr const char* kList = R"({

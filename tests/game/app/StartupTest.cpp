@@ -11,7 +11,9 @@
 #include "game/framework/EventTypes.h"
 #include "game/data/LanguageManager.h"
 #include "game/framework/PanelController.h"
+#include "game/sdk/TrackingClient.h"
 #include "tests/game/GameFixture.h"
+#include "engine/tween/Tweens.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +68,49 @@ TEST_F(StartupTest, TheFrameworkStartsInOrderAndTheLaunchHookCountsTheEntry) {
             ok &= Check(order.empty(), "FrameWorkLanuch waits a frame");
             Frames(1);
             ok &= Check(order.size() == 1, "FrameWorkLanuch one frame after FrameWorkInit");
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A reload drops the tables and the panel manager: the handlers of the old start-up must go
+// with them (they would load tables into a freed object and launch the game twice).
+TEST_F(StartupTest, AReloadStartsTheGameOnceMoreWithTheNewObjectsOnly) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            bool ok = true;
+            SceneSettings settings;
+            settings.isGM = false;
+            GameLanuch::CreateScene(settings);
+            Frames(3);
+            ok &= Check(PlayerPrefsData::EnterGameCount() == 2, "EnterGameCount is 2 after the first start");
+            // From inside a frame, as a handler of the game would call it.
+            Tweens::DelayedCall(0, [] { GameLanuch::instance->LoadSene("Main"); });
+            Frames(4);
+            ok &= Check(EventCenter::ListenerCount(FrameEventType::FrameWorkInit) == 5, "five FrameWorkInit listeners");
+            ok &= Check(PlayerPrefsData::EnterGameCount() == 3, "the reload launched the game once");
+            ok &= Check(!CommonData::Instance()->dic_ThemeData.empty(), "the new tables are loaded");
+            ok &= Check(PanelController::Instance()->root != nullptr, "the new panel manager found its layers");
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Leaving the app reports the user properties; coming back does not report them again.
+TEST_F(StartupTest, FocusLossReportsTheUserProperties) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            SceneSettings settings;
+            settings.isGM = false;
+            GameLanuch::CreateScene(settings);
+            Frames(3);
+            const nlohmann::json& props = TrackingClient::Instance()->userProperties();
+            bool ok = Check(!props.contains("mirel_totalopencount"), "no properties before the player leaves");
+            GameLanuch::instance->OnApplicationFocus(false);
+            ok &= Check(props.value("mirel_totalopencount", 0) == 2, "the open count is reported on focus loss");
+            ok &= Check(props.contains("mirel_trophy") && props.contains("mirel_totaltime"), "trophies and play time too");
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

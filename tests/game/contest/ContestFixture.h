@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -20,9 +21,19 @@
 #include "game/guide/GuideCtr.h"
 #include "tests/game/home/HomeFixture.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace mirel::testing {
+
+// SDL's silent audio driver for the length of a test: the shipped clips load and play.
+struct SilentAudio {
+    SilentAudio() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        EXPECT_TRUE(Audio::Open());
+    }
+    ~SilentAudio() { Audio::Close(); }
+};
 
 // The home fixture's game (shipped tables, texts and pictures, a fresh preference store in the
 // test's own folder, the panel layers found) with the guide off, unless a test turns it on, and a

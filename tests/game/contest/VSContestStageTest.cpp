@@ -11,6 +11,8 @@
 #include "game/dressup/Role.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundPath.h"
 #include "tests/game/contest/ContestFixture.h"
 
 #include <string>
@@ -62,6 +64,36 @@ TEST_F(StageTest, SubmitStepsThePlayerAsideAndBringsTheOpponentAndTheFeedOnce) {
     Seconds(3);
     EXPECT_EQ(Opponents(), 1);
 }
+
+// The contest's loop is a sound, not music: it follows the Sound switch alone.
+struct SwitchCase {
+    const char* name;
+    bool music, sound, loopPlays;
+};
+class ContestLoopTest : public StageTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(ContestLoopTest, SubmitStartsTheContestLoopWhenSoundIsOn) {
+    const testing::SilentAudio audio;  // clips load only while an output is open
+    PlayerPrefsData::SetMusic(GetParam().music);
+    PlayerPrefsData::SetSound(GetParam().sound);
+    ContestStage& s = Stage();
+    SoundManager* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->PK->isPlaying());
+    s.Submit();
+    Frames(1);
+    EXPECT_EQ(sound->PK->isPlaying(), GetParam().loopPlays);
+    if (GetParam().loopPlays) {
+        ASSERT_NE(sound->PK->clip(), nullptr);
+        EXPECT_EQ(sound->PK->clip()->name(), SoundPath::PK);
+        EXPECT_TRUE(sound->PK->loop());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ContestLoopTest,
+                         ::testing::Values(SwitchCase{"SoundOnMusicOff", false, true, true},
+                                           SwitchCase{"MusicOnSoundOff", true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StageTest, TheRevealDimsThePlayersAreaAndThenLetsItBeTapped) {
     ContestStage& s = Stage();

@@ -8,6 +8,8 @@
 #include "game/framework/EventTypes.h"
 #include "game/framework/Utility.h"
 #include "game/home/HomePanel.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundPath.h"
 #include "tests/game/contest/ContestFixture.h"
 
 #include <string>
@@ -47,7 +49,13 @@ protected:
 };
 
 TEST_F(VSTest, TheAnimationSwapsHomeAndMatchForTheDressPanelBeforeTheVSScreenCloses) {
+    const testing::SilentAudio audio;  // clips load only while an output is open
     Open<HomePanel>();
+    SoundManager* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->activeBGM->clip(), nullptr);
+    EXPECT_EQ(sound->activeBGM->clip()->name(), SoundPath::BGM);  // the home screen's music
+    EXPECT_TRUE(sound->activeBGM->isPlaying());
     Open<MatchPanel>();
     Seconds(6);
     VSPanel* vs = Open<VSPanel>();
@@ -66,6 +74,11 @@ TEST_F(VSTest, TheAnimationSwapsHomeAndMatchForTheDressPanelBeforeTheVSScreenClo
     EXPECT_TRUE(last.dress);  // made while the VS screen still covered it
     EXPECT_FALSE(last.home || last.match || last.vs);
     EXPECT_NE(Panel<DressPanel>(), nullptr);
+    // The VS animation hands the music over to the dress panel's.
+    ASSERT_NE(sound->DressBGM->clip(), nullptr);
+    EXPECT_EQ(sound->DressBGM->clip()->name(), SoundPath::DRESSBGM);
+    EXPECT_TRUE(sound->DressBGM->isPlaying());
+    EXPECT_FALSE(sound->activeBGM->isPlaying());
 }
 
 struct FitCase {

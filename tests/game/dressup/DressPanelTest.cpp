@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/sdk/MediationClient.h"
 #include "tests/game/dressup/DressFixture.h"
 
 namespace mirel {
@@ -49,6 +50,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"NoDressGuideTopBottomShoes", 101, true, {2001, 3001, 4001}, true},
                       LookCase{"NoDressTopOnly", 101, false, {2001, 4001, 5001}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The mediation SDK is told of the two ad entry points each time the dress panel is set up; the
+// calls are routine and logged at debug level only.
+TEST_F(DressTest, SetUpReportsBothAdEntryScenariosAtDebugLevel) {
+    MediationClient* ads = MediationClient::Instance();
+    const size_t rewarded = ads->CallCount("RewardedVideoEntryScenario");
+    const size_t interstitial = ads->CallCount("InterstitialEntryScenario");
+    LogCapture log;
+    Open();
+    EXPECT_EQ(ads->CallCount("RewardedVideoEntryScenario"), rewarded + 1);
+    EXPECT_EQ(ads->CallCount("InterstitialEntryScenario"), interstitial + 1);
+    EXPECT_TRUE(log.Contains("RewardedVideoEntryScenario(", LogLevel::Debug));
+    EXPECT_TRUE(log.Contains("dresspanelreward", LogLevel::Debug));
+    EXPECT_TRUE(log.Contains("dresspanelinsert", LogLevel::Debug));
+    EXPECT_FALSE(log.Contains("EntryScenario", LogLevel::Info));
+}
 
 TEST_F(DressTest, OpeningStartsInDressUpModeOnTheFirstDressCategory) {
     DressPanel* panel = Open();
@@ -112,6 +129,7 @@ class PreviewTest : public DressTest, public ::testing::WithParamInterface<Previ
 TEST_P(PreviewTest, LeavingThePreviewReturnsToTheModeItCameFrom) {
     DressPanel* panel = Open();
     for (int id : {1001, 4001, 5003}) Choose(id);
+    Seconds(0.25f);  // the look is ready: the preview button slides in
     if (GetParam().makeUp) {
         TapPath("UI/Right/MakeUpButton");
         Seconds(1.5f);

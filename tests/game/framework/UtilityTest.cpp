@@ -65,6 +65,19 @@ TEST(UtilityConversions, ShuffleEmptiesItsInputIntoAPermutation) {
     EXPECT_EQ(shuffled, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
+// --seed replays a run: the shuffle draws from the seeded source, not from the clock.
+TEST(UtilityConversions, ShuffleFollowsTheSeed) {
+    auto shuffleAfterSeed = [](uint32_t seed) {
+        Random::InitState(seed);
+        std::vector<int> list(40);
+        for (int i = 0; i < 40; ++i) list[static_cast<size_t>(i)] = i;
+        return Utility::ShuffleList(list);
+    };
+    const auto first = shuffleAfterSeed(11);
+    EXPECT_EQ(shuffleAfterSeed(11), first);
+    EXPECT_NE(shuffleAfterSeed(12), first);
+}
+
 class UtilityTest : public testing::GameTest {
 protected:
     void SetUp() override {

@@ -95,6 +95,23 @@ TEST_F(HomePanelTest, ThreeRewardsReachedInOneContestShowOneAfterAnother) {
     EXPECT_TRUE(GameManager::Instance()->rewardDataList.empty());
 }
 
+// The loader keeps bundles and templates only until a panel is destroyed.
+TEST_F(HomePanelTest, ClosingARewardScreenDropsTheLoadersCaches) {
+    PlayerPrefsData::SetTrophyCount(10);
+    OpenHome();
+    Seconds(0.55f);
+    ASSERT_NE(PanelController::Instance()->Get(RewardPanel::kPanelName), nullptr);
+    Seconds(0.4f);
+    auto* loader = static_cast<AssetBundleLoader*>(LoaderManager::Instance()->loader.get());
+    ASSERT_FALSE(loader->bundles.empty());
+    ASSERT_FALSE(loader->prefabs.empty());
+    ASSERT_TRUE(Tap("CanvasRoot/CanvasWindows/RewardPanel(Clone)/OKButton"));
+    Seconds(0.3f);
+    ASSERT_EQ(PanelController::Instance()->Get(RewardPanel::kPanelName), nullptr);
+    EXPECT_TRUE(loader->bundles.empty());
+    EXPECT_TRUE(loader->prefabs.empty());
+}
+
 // Screens of later work are refused by the panel manager; the home screen must stay whole.
 TEST_F(HomePanelTest, AScreenThatDoesNotOpenLeavesTheHomeScreenUsable) {
     PlayerPrefsData::SetIsGuide(true);
