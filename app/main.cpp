@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     // Stopped by SIGTERM or SIGINT: the shell's code for it (128 + the signal).
     if (FrameLoop::stopSignal()) {
         status = 128 + FrameLoop::stopSignal();
-        line = "stopped by signal " + std::to_string(FrameLoop::stopSignal()) + "; everything set so far is stored";
+        if (line.empty()) line = "stopped by signal " + std::to_string(FrameLoop::stopSignal()) + "; everything set so far is stored";
     }
     if (FrameLoop::exitRequested()) {
         status = FrameLoop::exitCode();
