@@ -198,11 +198,7 @@ void ParticleEmitter::Populate(DrawList& list, const UINodeFrame& f) {
         tex = sprite->texture.get();
         if (grey_)
             if (auto g = sprite->texture->Grey()) tex = g.get();
-        float tw = static_cast<float>(sprite->texture->width()), th = static_cast<float>(sprite->texture->height());
-        u0 = sprite->rect.x / tw;
-        v0 = sprite->rect.y / th;
-        u1 = (sprite->rect.x + sprite->rect.w) / tw;
-        v1 = (sprite->rect.y + sprite->rect.h) / th;
+        sprite->WholeUv(u0, v0, u1, v1);  // a particle shows the whole picture, cropped or not
         if (sprite->width() > 0) aspect = sprite->height() / sprite->width();
     }
     const BlendMode blend = additive ? BlendMode::Additive : BlendMode::Alpha;

@@ -27,6 +27,8 @@ std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels, std::string name, b
     t->width_ = pixels.width;
     t->height_ = pixels.height;
     t->readable_ = readable;
+    t->pictureWidth_ = t->width_;
+    t->pictureHeight_ = t->height_;
     t->pixels_ = std::move(pixels);
     t->dirty_ = {0, 0, t->width_, t->height_};
     return t;
@@ -34,6 +36,13 @@ std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels, std::string name, b
 
 Texture::~Texture() {
     if (native_ && backend_ && RenderBackend::Current() == backend_) backend_->DestroyTexture(native_);
+}
+
+void Texture::SetPlacement(int pictureWidth, int pictureHeight, int x, int y) {
+    pictureWidth_ = pictureWidth;
+    pictureHeight_ = pictureHeight;
+    placedX_ = x;
+    placedY_ = y;
 }
 
 void Texture::MarkDirty(IntRect area) { dirty_ = dirty_.Union(area.Clip(width_, height_)); }
@@ -75,9 +84,29 @@ std::shared_ptr<Texture> Texture::Grey() {
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
     auto s = std::make_shared<Sprite>();
     s->rect = {0, 0, texture->width(), texture->height()};
+    s->pictureWidth = texture->pictureWidth();
+    s->pictureHeight = texture->pictureHeight();
+    s->placedX = texture->placedX();
+    s->placedY = texture->placedY();
     s->name = texture->name();
     s->texture = std::move(texture);
     return s;
+}
+
+Rect Sprite::Shown(const Rect& whole) const {
+    if (!cropped() || pictureWidth <= 0 || pictureHeight <= 0) return whole;
+    const float sx = whole.width / static_cast<float>(pictureWidth), sy = whole.height / static_cast<float>(pictureHeight);
+    return {whole.x + static_cast<float>(placedX) * sx, whole.y + static_cast<float>(pictureHeight - placedY - rect.h) * sy,
+            static_cast<float>(rect.w) * sx, static_cast<float>(rect.h) * sy};
+}
+
+void Sprite::WholeUv(float& u0, float& v0, float& u1, float& v1) const {
+    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    const int x = rect.x - placedX, y = rect.y - placedY;
+    u0 = x / tw;
+    v0 = y / th;
+    u1 = (x + pictureWidth) / tw;
+    v1 = (y + pictureHeight) / th;
 }
 
 namespace {

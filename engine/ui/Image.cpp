@@ -79,23 +79,27 @@ void Image::Populate(DrawList& list, const UINodeFrame& f) {
     }
     if (type_ == Type::Sliced && sprite_) return PopulateSliced(list, f, tex, c);
     if (type_ == Type::Filled) return PopulateFilled(list, f, tex, c, r);
+    // A cropped picture covers only the part of the rectangle where its pixels sit.
+    if (sprite_) r = sprite_->Shown(r);
     list.AddRect(tex, f.toOutput, r, u0, v0, u1, v1, DrawList::PackColor(c), f.clip);
 }
 
 void Image::PopulateSliced(DrawList& list, const UINodeFrame& f, Texture* tex, Color c) {
     const Sprite& s = *sprite_;
-    float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
+    const float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
+    // Borders are in the whole picture's pixels: slice the whole picture, cropped or not (its
+    // origin in texture pixels may lie outside the stored ones, where the clear edge repeats).
+    const float ox = static_cast<float>(s.rect.x - s.placedX), oy = static_cast<float>(s.rect.y - s.placedY);
     const Rect& r = f.rect;
     // Borders shrink together when the rectangle is smaller than both borders.
     float sx = std::min(1.0f, r.width / std::max(1.0f, s.border[0] + s.border[2]));
     float sy = std::min(1.0f, r.height / std::max(1.0f, s.border[1] + s.border[3]));
     float xs[4] = {r.x, r.x + s.border[0] * sx, r.x + r.width - s.border[2] * sx, r.x + r.width};
     float ys[4] = {r.y, r.y + s.border[1] * sy, r.y + r.height - s.border[3] * sy, r.y + r.height};
-    float us[4] = {s.rect.x / tw, (s.rect.x + s.border[0]) / tw, (s.rect.x + s.rect.w - s.border[2]) / tw,
-                   (s.rect.x + s.rect.w) / tw};
+    const float pw = static_cast<float>(s.pictureWidth), ph = static_cast<float>(s.pictureHeight);
+    float us[4] = {ox / tw, (ox + s.border[0]) / tw, (ox + pw - s.border[2]) / tw, (ox + pw) / tw};
     // v grows downwards in the texture while y grows upwards on the canvas.
-    float vs[4] = {(s.rect.y + s.rect.h) / th, (s.rect.y + s.rect.h - s.border[1]) / th, (s.rect.y + s.border[3]) / th,
-                   s.rect.y / th};
+    float vs[4] = {(oy + ph) / th, (oy + ph - s.border[1]) / th, (oy + s.border[3]) / th, oy / th};
     const uint32_t rgba = DrawList::PackColor(c);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -108,11 +112,8 @@ void Image::PopulateSliced(DrawList& list, const UINodeFrame& f, Texture* tex, C
 void Image::PopulateFilled(DrawList& list, const UINodeFrame& f, Texture* tex, Color c, Rect r) {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (sprite_ && sprite_->texture) {
-        float tw = static_cast<float>(sprite_->texture->width()), th = static_cast<float>(sprite_->texture->height());
-        u0 = sprite_->rect.x / tw;
-        v0 = sprite_->rect.y / th;
-        u1 = (sprite_->rect.x + sprite_->rect.w) / tw;
-        v1 = (sprite_->rect.y + sprite_->rect.h) / th;
+        // Fills are fractions of the whole picture, cropped or not.
+        sprite_->WholeUv(u0, v0, u1, v1);
     }
     if (fillAmount_ <= 0) return;
     if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {

@@ -1,5 +1,6 @@
 #include "engine/app/FrameLoop.h"
 
+#include "engine/assets/PictureCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -114,6 +115,8 @@ bool FrameLoop::Frame() {
     scene.Update(dt);
     Draw();
     scene.EndFrame();
+    PictureCache::Get().RunRequestedTrim();
+    if (backend_ && options_.headless) backend_->Flush();
     if (backend_ && !options_.headless) {
         backend_->Present();
         // Without vsync the present does not wait: hold the frame to 60 a second.

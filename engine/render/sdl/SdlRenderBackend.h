@@ -19,14 +19,17 @@ public:
     void Clear(Color color) override;
     void Draw(DrawList& list) override;
     void Present() override;
+    void Flush() override;
     bool ReadPixels(PixelBuffer& out) override;
     int outputWidth() const override;
     int outputHeight() const override;
 
 private:
-    explicit SdlRenderBackend(SDL_Renderer* r) : renderer_(r) {}
+    explicit SdlRenderBackend(SDL_Renderer* r);
     SDL_Renderer* renderer_;
     void* white_ = nullptr;
+    // The GL driver's glFlush when the renderer draws through OpenGL (or GLES), else null.
+    void (*glFlush_)() = nullptr;
 };
 
 }  // namespace mirel
