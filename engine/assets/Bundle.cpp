@@ -66,25 +66,29 @@ std::shared_ptr<Texture> Bundle::LoadTexture(const std::string& name) const {
     return t;
 }
 
+std::shared_ptr<Texture> Bundle::DecodePicture(const std::vector<uint8_t>& bytes, const std::string& name,
+                                               const std::string& bundlePath) {
+    std::string error;
+    PictureFile::Header h;
+    if (PictureFile::ReadHeader(bytes.data(), bytes.size(), h, error)) {
+        PixelBuffer px;
+        px.width = h.boxW;
+        px.height = h.boxH;
+        px.rgba.resize(h.pixelBytes());
+        if (PictureFile::Decode(bytes.data(), bytes.size(), h, px.rgba.data(), error)) {
+            auto t = Texture::Create(std::move(px), name);
+            t->SetPlacement(h.width, h.height, h.boxX, h.boxY);
+            return t;
+        }
+    }
+    Log::Errorf("Picture '{}' in '{}' cannot be read: {}", name, bundlePath, error);
+    return nullptr;
+}
+
 std::shared_ptr<Texture> Bundle::Decode(const std::string& name) const {
     std::vector<uint8_t> bytes;
     std::string error;
-    if (ReadBytes(name + PictureFile::kExtension, bytes)) {
-        PictureFile::Header h;
-        PixelBuffer px;
-        if (PictureFile::ReadHeader(bytes.data(), bytes.size(), h, error)) {
-            px.width = h.boxW;
-            px.height = h.boxH;
-            px.rgba.resize(h.pixelBytes());
-            if (PictureFile::Decode(bytes.data(), bytes.size(), h, px.rgba.data(), error)) {
-                auto t = Texture::Create(std::move(px), name);
-                t->SetPlacement(h.width, h.height, h.boxX, h.boxY);
-                return t;
-            }
-        }
-        Log::Errorf("Picture '{}' in '{}' cannot be read: {}", name, path_, error);
-        return nullptr;
-    }
+    if (ReadBytes(name + PictureFile::kExtension, bytes)) return DecodePicture(bytes, name, path_);
     // Bundles made by hand (tests, tools) may hold plain PNG files.
     if (!ReadBytes(name + ".png", bytes)) return nullptr;
     PixelBuffer px;

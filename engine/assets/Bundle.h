@@ -23,6 +23,10 @@ public:
     std::shared_ptr<Texture> LoadTexture(const std::string& name) const;
     std::shared_ptr<Sprite> LoadSprite(const std::string& name) const;
     bool ReadBytes(const std::string& entry, std::vector<uint8_t>& out) const;
+    // A picture file's bytes (as read from bundlePath) as a texture, or null with the reason
+    // logged. Touches no bundle and no cache, so it may run on any thread.
+    static std::shared_ptr<Texture> DecodePicture(const std::vector<uint8_t>& bytes, const std::string& name,
+                                                  const std::string& bundlePath);
     void Close();
 
 private:
