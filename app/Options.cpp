@@ -9,7 +9,7 @@ namespace mirel {
 const char* UsageText() {
     return "usage: mirel [--headless] [--seconds S | --frames N] [--screenshot FILE] [--dump-tree FILE]\n"
            "             [--data-dir DIR] [--size WxH] [--lang CODE] [--seed N] [--script FILE] [--assets DIR]\n             [--gm] [--debug]\n"
-           "             [--start-contest COUNTRY:THEME]\n";
+           "             [--start-contest COUNTRY:THEME] [--memory-report FILE]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -56,6 +56,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.startContest = true;
         } else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
         else if (a == "--dump-tree") { if (!value(o.dumpTree)) return false; }
+        else if (a == "--memory-report") { if (!value(o.memoryReport)) return false; }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (a == "--lang") { if (!value(o.lang)) return false; }
         else if (a == "--script") { if (!value(o.script)) return false; }
