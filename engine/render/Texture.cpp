@@ -100,15 +100,6 @@ Rect Sprite::Shown(const Rect& whole) const {
             static_cast<float>(rect.w) * sx, static_cast<float>(rect.h) * sy};
 }
 
-void Sprite::WholeUv(float& u0, float& v0, float& u1, float& v1) const {
-    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-    const int x = rect.x - placedX, y = rect.y - placedY;
-    u0 = x / tw;
-    v0 = y / th;
-    u1 = (x + pictureWidth) / tw;
-    v1 = (y + pictureHeight) / th;
-}
-
 namespace {
 RenderBackend* g_backend = nullptr;
 }

@@ -91,9 +91,6 @@ struct Sprite {
     bool cropped() const { return rect.w != pictureWidth || rect.h != pictureHeight; }
     // The part of `whole` (the whole picture's rectangle, y up) that the stored pixels cover.
     Rect Shown(const Rect& whole) const;
-    // Texture coordinates of the whole picture's corners, top-left u0,v0 to bottom-right u1,v1;
-    // beyond the stored pixels when cropped, where the texture's clear edge repeats.
-    void WholeUv(float& u0, float& v0, float& u1, float& v1) const;
 };
 
 }  // namespace mirel

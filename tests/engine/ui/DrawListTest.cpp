@@ -195,7 +195,7 @@ TEST(DrawListCommands, PiecesWhollyOutsideTheirClipAreLeftOut) {
 }
 
 // A picture stored cropped draws only its stored part, where that part sat in the whole picture;
-// sliced, it keeps the whole picture's borders.
+// sliced, the same.
 TEST_F(UITest, ACroppedPictureDrawsItsPartWhereItSat) {
     auto texture = Texture::Create(PixelBuffer::Filled(4, 4, 0xFFFFFFFFu), "part");
     texture->SetPlacement(8, 6, 2, 1);
@@ -218,16 +218,18 @@ TEST_F(UITest, ACroppedPictureDrawsItsPartWhereItSat) {
     EXPECT_EQ(list.vertices()[0].u, 0.0f);
     EXPECT_EQ(list.vertices()[2].u, 1.0f);
 
-    // Sliced: the whole rectangle, its texture coordinates reaching past the stored part.
+    // Sliced (the whole picture's borders, here none): the same part, and no texture coordinate
+    // outside the texture, which the driver would refuse with the whole batch.
+    const std::vector<Vertex> simple(list.vertices().begin(), list.vertices().end());
     image->setType(Image::Type::Sliced);
     UISystem::Get().BuildDrawList(list);
-    float minU = 1e9f, maxU = -1e9f;
-    for (const Vertex& v : list.vertices()) {
-        minU = std::min(minU, v.u);
-        maxU = std::max(maxU, v.u);
+    ASSERT_EQ(list.quadCount(), 1u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(list.vertices()[i].x, simple[i].x, 0.01f);
+        EXPECT_NEAR(list.vertices()[i].y, simple[i].y, 0.01f);
+        EXPECT_NEAR(list.vertices()[i].u, simple[i].u, 1e-5f);
+        EXPECT_NEAR(list.vertices()[i].v, simple[i].v, 1e-5f);
     }
-    EXPECT_FLOAT_EQ(minU, -0.5f);  // the whole picture starts 2 pixels left of the 4 stored
-    EXPECT_FLOAT_EQ(maxU, 1.5f);
 }
 
 }  // namespace

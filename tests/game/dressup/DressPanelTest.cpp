@@ -84,6 +84,7 @@ TEST_F(DressTest, PicturesArriveOnTheFramesAfterTheOpeningAndHiddenListsWaitUnti
     auto icon = [](int id) { return Cell(id)->node()->Find("Icon")->GetComponent<Image>()->sprite(); };
     auto settle = [this] {
         for (int i = 0; i < 600 && !DressPictures::Instance()->empty(); ++i) Frames(1);
+        DressPictures::Instance()->Flush();  // test frames take no time, the decoding threads do
     };
     settle();
     EXPECT_NE(panel->BG->sprite(), nullptr);
