@@ -97,6 +97,7 @@ TEST_F(DressTest, PicturesArriveOnTheFramesAfterTheOpeningAndHiddenListsWaitUnti
     EXPECT_FALSE(PaintLayers(BigEquipType::Lip).front()->Is0To1);  // the bare lips started with their picture
     Tap(MenuCell(BigEquipType::Shoes)->node());
     Seconds(0.5f);
+    settle();
     EXPECT_NE(icon(4001), nullptr);
     // A piece chosen by the player shows at once.
     Choose(4001);
