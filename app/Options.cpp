@@ -27,7 +27,7 @@ bool WholeNumber(const std::string& text, unsigned long long max, unsigned long 
 const char* UsageText() {
     return "usage: mirel [--headless] [--seconds S | --frames N] [--screenshot FILE] [--dump-tree FILE]\n"
            "             [--data-dir DIR] [--size WxH] [--lang CODE] [--seed N] [--script FILE] [--assets DIR]\n"
-           "             [--gm] [--debug] [--start-contest COUNTRY:THEME] [--help]\n";
+           "             [--gm] [--debug] [--start-contest COUNTRY:THEME] [--memory-report FILE] [--help]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -79,7 +79,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return error = "--start-contest needs COUNTRY:THEME, e.g. 0:101, not '" + v + "'", false;
             o.startContest = true;
         } else if (a == "--screenshot" || a == "--dump-tree" || a == "--data-dir" || a == "--lang" || a == "--script" ||
-                   a == "--assets") {
+                   a == "--assets" || a == "--memory-report") {
             if (!value(v)) return false;
             // An empty value would quietly mean "the default": the player's own save, the shipped content.
             if (v.empty()) return error = std::string(a) + " needs a value, not an empty one", false;
@@ -88,7 +88,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             else if (a == "--data-dir") o.dataDir = v;
             else if (a == "--lang") o.lang = v;
             else if (a == "--script") o.script = v;
-            else o.assets = v;
+            else if (a == "--assets") o.assets = v;
+            else o.memoryReport = v;
         } else {
             error = "unknown option '" + std::string(a) + "'";
             return false;

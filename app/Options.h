@@ -10,6 +10,8 @@ struct Options {
     int frames = -1;
     int width = 540, height = 960;
     std::string screenshot, dumpTree, dataDir, lang, script, assets;
+    // --memory-report FILE: at exit, the run's peak resident memory and peak texture bytes.
+    std::string memoryReport;
     unsigned seed = 0;
     bool seeded = false;
     bool gm = false, debug = false;  // turn on the scene's developer switches

@@ -1,12 +1,14 @@
 #include "app/Options.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/PictureCache.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/testing/ScriptRunner.h"
 #include "engine/testing/TestDriver.h"
@@ -26,6 +28,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/resource.h>
 
 using namespace mirel;
 
@@ -164,6 +168,14 @@ int main(int argc, char** argv) {
                 line = "--dump-tree: cannot write '" + opt.dumpTree + "'";
             }
         }
+    }
+    if (!opt.memoryReport.empty()) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::ofstream out(opt.memoryReport);
+        out << "peak_rss_kb " << usage.ru_maxrss << "\n"
+            << "peak_texture_bytes " << (loop.backend() ? loop.backend()->peakTextureBytes() : 0) << "\n"
+            << "pictures_decoded " << PictureCache::Get().decodes() << "\n";
     }
     Scene::Active().Clear();
     Audio::Close();

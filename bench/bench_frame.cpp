@@ -1,5 +1,5 @@
-// Event broadcast against calling the same handlers directly, and reuse of pooled copies against
-// making and destroying a copy of the same template.
+// Event broadcast against calling the same handlers directly, and the time of reusing a pooled
+// copy (a figure: making a fresh copy is another way of doing it, not a floor under it).
 #include "bench/BenchRatio.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -77,20 +77,7 @@ void BM_PoolReuse(benchmark::State& state) {
     PoolManager::DestroyAllPools();
     Scene::Active().Clear();
 }
-
-void BM_PoolReuseFloor(benchmark::State& state) {
-    auto tip = TipTemplate();
-    if (!tip) return state.SkipWithError("no template");
-    for (auto _ : state) {
-        GameObject* copy = tip->Instantiate(nullptr);
-        copy->transform().setPosition({10, 20, 0});
-        benchmark::DoNotOptimize(copy);
-        GameObject::DestroyImmediate(copy);
-    }
-    Scene::Active().Clear();
-}
 BENCHMARK(BM_PoolReuse);
-BENCHMARK(BM_PoolReuseFloor);
 
 }  // namespace
 }  // namespace mirel
@@ -98,6 +85,5 @@ BENCHMARK(BM_PoolReuseFloor);
 int main(int argc, char** argv) {
     mirel::bench::RegisterRatio("event_broadcast_1", "BM_EventBroadcast1", "BM_EventBroadcast1Floor");
     mirel::bench::RegisterRatio("event_broadcast_5", "BM_EventBroadcast5", "BM_EventBroadcast5Floor");
-    mirel::bench::RegisterRatio("pool_reuse", "BM_PoolReuse", "BM_PoolReuseFloor");
     return mirel::bench::RunWithRatios(argc, argv);
 }

@@ -1,5 +1,5 @@
-// Makeup painting: one stamp into a paint layer against a memset of the same disc's bounding
-// rows; and one frame of a fast stroke (a 80-pixel tip move: 12 stamps on each of 3 layers of a
+// Makeup painting: one stamp into a paint layer against a loop that reads the source and writes
+// the same disc's pixels; and one frame of a fast stroke (a 80-pixel tip move: 12 stamps on each of 3 layers of a
 // category, then the uploads through the headless renderer), with the bytes it uploads beside
 // the bytes of the dirty rectangles and of the whole textures.
 #include "bench/BenchRatio.h"
@@ -18,9 +18,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace mirel {
@@ -74,15 +76,31 @@ void BM_MakeupStamp(benchmark::State& state) {
     state.counters["disc_px"] = 4.0 * mask->brushRadius * mask->brushRadius;
 }
 
+// The same disc's pixels, row by row: painting reads each pixel's source alpha and writes it
+// into the pixel, wiping writes it clear, in turns as the stamps do. No circle, no bounds.
 void BM_MakeupStampFloor(benchmark::State& state) {
     std::vector<uint8_t> texture(static_cast<size_t>(kCanvas) * kCanvas * 4);
+    std::vector<uint8_t> source(static_cast<size_t>(kCanvas) * kCanvas, 0xFF);
     const int r = Layers().back()->brushRadius;
-    const size_t row = static_cast<size_t>(kCanvas) * 4, x0 = (kCanvas / 2 + 10 - r) * 4;
-    uint8_t value = 0;
+    const int cx = kCanvas / 2 + 10, cy = kCanvas / 2 - 21;
+    std::vector<std::pair<int, int>> runs;  // per row of the disc: first column and count
+    for (int j = -r; j < r; ++j) {
+        const int half = static_cast<int>(std::sqrt(static_cast<float>(r * r - j * j)));
+        runs.emplace_back(cx - half, 2 * half + 1);
+    }
+    bool on = true;
     for (auto _ : state) {
-        ++value;
-        for (int j = 0; j < 2 * r; ++j)
-            std::memset(texture.data() + (kCanvas / 2 - 21 - r + j) * row + x0, value, static_cast<size_t>(2 * r) * 4);
+        for (size_t k = 0; k < runs.size(); ++k) {
+            const size_t at = static_cast<size_t>(cy - r + static_cast<int>(k)) * kCanvas + static_cast<size_t>(runs[k].first);
+            uint8_t* px = texture.data() + at * 4;
+            const uint8_t* src = source.data() + at;
+            const int n = runs[k].second;
+            if (on)
+                for (int i = 0; i < n; ++i) px[i * 4 + 3] = src[i];
+            else
+                for (int i = 0; i < n; ++i) px[i * 4 + 3] = 0;
+        }
+        on = !on;
         benchmark::DoNotOptimize(texture.data());
         benchmark::ClobberMemory();
     }

@@ -10,6 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
+#include <exception>
+#include <vector>
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -114,17 +118,37 @@ void BM_RoutineResume(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMicrosecond);
 
-[[gnu::noinline]] void Tick(int& ticks) {
-    ++ticks;
-    benchmark::ClobberMemory();
+// The least a coroutine can be: suspended at every step, resumed by its bare handle.
+struct RawTicker {
+    struct promise_type {
+        RawTicker get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+RawTicker RawTick(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await std::suspend_always{};
+    }
 }
 
-// As many plain calls of a function doing the same step.
+// As many coroutines doing the same step, each resumed through coroutine_handle::resume.
 void BM_RoutineResumeFloor(benchmark::State& state) {
     int ticks = 0;
-    for (auto _ : state)
-        for (int i = 0; i < kCount; ++i) Tick(ticks);
+    std::vector<std::coroutine_handle<RawTicker::promise_type>> handles;
+    for (int i = 0; i < kCount; ++i) handles.push_back(RawTick(ticks).handle);
+    for (auto h : handles) h.resume();
+    for (auto _ : state) {
+        for (auto h : handles) h.resume();
+        benchmark::ClobberMemory();
+    }
     benchmark::DoNotOptimize(ticks);
+    for (auto h : handles) h.destroy();
 }
 BENCHMARK(BM_RoutineResumeFloor)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // A UI frame of a screen with 200 visible pictures (scene update, layout and draw-list build)
-// against walking the same nodes and composing their transforms; and the whole headless frame
-// at 1080×1920 with drawing and read-back against clearing the same bytes.
+// against walking the same nodes and composing their transforms; and the time of the whole
+// headless frame at 1080×1920 with drawing and read-back (a figure: the software rasterizer has
+// no floor of the same work here).
 #include "bench/BenchRatio.h"
 #include "bench/HeadlessLoop.h"
 #include "engine/app/FrameLoop.h"
@@ -102,26 +103,14 @@ void BM_HeadlessFrame(benchmark::State& state) {
     }
 }
 
-void BM_HeadlessFrameFloor(benchmark::State& state) {
-    std::vector<uint8_t> bytes(1080u * 1920u * 4u);
-    uint8_t value = 0;
-    for (auto _ : state) {
-        std::memset(bytes.data(), ++value, bytes.size());
-        benchmark::DoNotOptimize(bytes.data());
-        benchmark::ClobberMemory();
-    }
-}
-
 BENCHMARK(BM_UIFrame);
 BENCHMARK(BM_UIFrameFloor);
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadlessFrameFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirel
 
 int main(int argc, char** argv) {
     mirel::bench::RegisterRatio("ui_frame", "BM_UIFrame", "BM_UIFrameFloor");
-    mirel::bench::RegisterRatio("headless_frame", "BM_HeadlessFrame", "BM_HeadlessFrameFloor");
     return mirel::bench::RunWithRatios(argc, argv);
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libsqlite3-dev libzip-dev libfmt-dev libspdlog-dev libasio-dev
+  nlohmann-json3-dev libsqlite3-dev libzip-dev libzstd-dev libfmt-dev libspdlog-dev libasio-dev
   librsvg2-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei

@@ -205,6 +205,16 @@ void ParticleEmitter::Populate(DrawList& list, const UINodeFrame& f) {
         v1 = (sprite->rect.y + sprite->rect.h) / th;
         if (sprite->width() > 0) aspect = sprite->height() / sprite->width();
     }
+    // The stored part of a cropped picture as fractions of the whole: left, top, right, bottom.
+    const bool cropped = sprite && sprite->texture && sprite->cropped();
+    float box[4] = {0, 0, 1, 1};
+    if (cropped) {
+        const float pw = sprite->width(), ph = sprite->height();
+        box[0] = static_cast<float>(sprite->placedX) / pw;
+        box[1] = static_cast<float>(sprite->placedY) / ph;
+        box[2] = static_cast<float>(sprite->placedX + sprite->rect.w) / pw;
+        box[3] = static_cast<float>(sprite->placedY + sprite->rect.h) / ph;
+    }
     const BlendMode blend = additive ? BlendMode::Additive : BlendMode::Alpha;
     for (int i = 0; i < count_; ++i) {
         const Particle& p = pool_[static_cast<size_t>(i)];
@@ -216,6 +226,15 @@ void ParticleEmitter::Populate(DrawList& list, const UINodeFrame& f) {
         Vector2 ax{cs * w, sn * w}, ay{-sn * h, cs * h};
         Vector2 corners[4] = {f.toOutput.Apply(p.position - ax - ay), f.toOutput.Apply(p.position - ax + ay),
                               f.toOutput.Apply(p.position + ax + ay), f.toOutput.Apply(p.position + ax - ay)};
+        if (cropped) {
+            // A cropped picture's stored part, where it sits in the whole particle.
+            const Vector2 bl = corners[0], right = corners[3] - corners[0], up = corners[1] - corners[0];
+            auto at = [&](float fu, float fvDown) { return bl + right * fu + up * (1 - fvDown); };
+            corners[0] = at(box[0], box[3]);
+            corners[1] = at(box[0], box[1]);
+            corners[2] = at(box[2], box[1]);
+            corners[3] = at(box[2], box[3]);
+        }
         list.AddQuad(tex, corners, u0, v0, u1, v1, c, f.clip, blend);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/assets/Bundle.h"
 
+#include "engine/assets/PictureCache.h"
+#include "engine/assets/PictureFile.h"
 #include "engine/core/Log.h"
 
 #include <zip.h>
@@ -35,7 +37,8 @@ std::vector<std::string> Bundle::AssetNames() const {
     zip_int64_t n = zip_get_num_entries(archive_, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         std::string entry = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
-        if (entry.size() > 4 && entry.ends_with(".png")) names.push_back(entry.substr(0, entry.size() - 4));
+        if (entry.size() > 4 && (entry.ends_with(PictureFile::kExtension) || entry.ends_with(".png")))
+            names.push_back(entry.substr(0, entry.size() - 4));
     }
     return names;
 }
@@ -53,10 +56,42 @@ bool Bundle::ReadBytes(const std::string& entry, std::vector<uint8_t>& out) cons
 }
 
 std::shared_ptr<Texture> Bundle::LoadTexture(const std::string& name) const {
+    PictureCache& cache = PictureCache::Get();
+    if (auto kept = cache.Find(path_, name)) return kept;
+    auto t = Decode(name);
+    if (t) {
+        cache.CountDecode();
+        cache.Put(path_, name, t);
+    }
+    return t;
+}
+
+std::shared_ptr<Texture> Bundle::DecodePicture(const std::vector<uint8_t>& bytes, const std::string& name,
+                                               const std::string& bundlePath) {
+    std::string error;
+    PictureFile::Header h;
+    if (PictureFile::ReadHeader(bytes.data(), bytes.size(), h, error)) {
+        PixelBuffer px;
+        px.width = h.boxW;
+        px.height = h.boxH;
+        px.rgba.resize(h.pixelBytes());
+        if (PictureFile::Decode(bytes.data(), bytes.size(), h, px.rgba.data(), error)) {
+            auto t = Texture::Create(std::move(px), name);
+            t->SetPlacement(h.width, h.height, h.boxX, h.boxY);
+            return t;
+        }
+    }
+    Log::Errorf("Picture '{}' in '{}' cannot be read: {}", name, bundlePath, error);
+    return nullptr;
+}
+
+std::shared_ptr<Texture> Bundle::Decode(const std::string& name) const {
     std::vector<uint8_t> bytes;
+    std::string error;
+    if (ReadBytes(name + PictureFile::kExtension, bytes)) return DecodePicture(bytes, name, path_);
+    // Bundles made by hand (tests, tools) may hold plain PNG files.
     if (!ReadBytes(name + ".png", bytes)) return nullptr;
     PixelBuffer px;
-    std::string error;
     if (!ImageCodec::DecodePng(bytes.data(), bytes.size(), px, error)) {
         Log::Errorf("Picture '{}' in '{}' is not a readable PNG: {}", name, path_, error);
         return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/PictureCache.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,7 @@ Caches& C() {
 void Resources::SetRoot(const std::string& assetFolder) {
     C() = Caches{};
     C().root = assetFolder;
+    PictureCache::Get().Clear();
 }
 
 const std::string& Resources::root() { return C().root; }
@@ -160,6 +162,7 @@ void Resources::UnloadUnusedAssets() {
     std::erase_if(c.sprites, [](auto& kv) { return kv.second.expired(); });
     c.bundles.clear();
     c.templates.clear();
+    PictureCache::Get().RequestTrim();
 }
 
 bool ParseHexColor(const std::string& text, Color& out) {

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -25,17 +26,23 @@ struct ClipRect {
     ClipRect Intersect(const ClipRect& o) const;
     bool Contains(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     bool unbounded() const { return x0 <= -1e8f && x1 >= 1e8f; }
+    // True when geometry within these bounds can light no pixel of the clip as the driver applies
+    // it (widened to whole pixels), so it need not be submitted.
+    bool Excludes(float minX, float minY, float maxX, float maxY) const;
 };
 
+// A command's indices count from its own first vertex, so the driver is handed (and checks)
+// only the vertices the command draws, not the whole frame's.
 struct DrawCommand {
     Texture* texture;  // null: untextured geometry
     ClipRect clip;
     BlendMode blend;
     uint32_t firstIndex, indexCount;
+    uint32_t firstVertex, vertexCount;
 };
 
 // The frame's geometry in draw order, batched: consecutive pieces with the same texture, clip
-// and blend share one command.
+// and blend share one command. Pieces wholly outside their clip are left out.
 class DrawList {
 public:
     void Clear();
@@ -62,6 +69,7 @@ private:
     void NewCommand(Texture* texture, const ClipRect& clip, BlendMode blend);
     // Four corners (BL, TL, TR, BR) and two triangles, uv u0,v0 (top-left) to u1,v1.
     void WriteQuad(const float xs[4], const float ys[4], float u0, float v0, float u1, float v1, uint32_t rgba);
+    static bool Outside(const float xs[4], const float ys[4], const ClipRect& clip);
     // Room for n more vertices and m more indices past the counts.
     void Reserve(size_t n, size_t m);
     void Grow(size_t n, size_t m);
@@ -70,13 +78,18 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     size_t vertexCount_ = 0, indexCount_ = 0;
-    // The last command's index count is settled when it is read or followed: a frame's quads
-    // add to one count here instead of writing the command back after every quad.
+    // The last command's counts are settled when it is read or followed: a frame's quads add to
+    // the list's counts instead of writing the command back after every quad.
     mutable std::vector<DrawCommand> commands_;
+    uint32_t commandFirstVertex_ = 0;
     size_t quads_ = 0;
 };
 
 // Inline: every picture of every frame goes through these.
+inline bool ClipRect::Excludes(float minX, float minY, float maxX, float maxY) const {
+    return maxX <= std::floor(x0) || minX >= std::ceil(x1) || maxY <= std::floor(y0) || minY >= std::ceil(y1);
+}
+
 inline uint32_t DrawList::PackColor(Color c) {
     const float in[4] = {c.r, c.g, c.b, c.a};
     uint8_t bytes[4];
@@ -94,7 +107,10 @@ inline DrawCommand& DrawList::CommandFor(Texture* texture, const ClipRect& clip,
 }
 
 inline const std::vector<DrawCommand>& DrawList::commands() const {
-    if (!commands_.empty()) commands_.back().indexCount = static_cast<uint32_t>(indexCount_) - commands_.back().firstIndex;
+    if (!commands_.empty()) {
+        commands_.back().indexCount = static_cast<uint32_t>(indexCount_) - commands_.back().firstIndex;
+        commands_.back().vertexCount = static_cast<uint32_t>(vertexCount_) - commands_.back().firstVertex;
+    }
     return commands_;
 }
 

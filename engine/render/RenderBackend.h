@@ -3,6 +3,9 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace mirel {
 
 class DrawList;
@@ -28,6 +31,20 @@ public:
     virtual bool ReadPixels(PixelBuffer& out) = 0;
     virtual int outputWidth() const = 0;
     virtual int outputHeight() const = 0;
+
+    // Bytes of the textures alive on the GPU now, and the most there were since the start.
+    size_t textureBytes() const { return textureBytes_; }
+    size_t peakTextureBytes() const { return peakTextureBytes_; }
+
+protected:
+    void CountTexture(int width, int height, bool created) {
+        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        textureBytes_ = created ? textureBytes_ + bytes : textureBytes_ - std::min(bytes, textureBytes_);
+        peakTextureBytes_ = std::max(peakTextureBytes_, textureBytes_);
+    }
+
+private:
+    size_t textureBytes_ = 0, peakTextureBytes_ = 0;
 };
 
 }  // namespace mirel

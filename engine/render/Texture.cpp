@@ -35,6 +35,8 @@ std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels, std::string name, b
     t->width_ = pixels.width;
     t->height_ = pixels.height;
     t->readable_ = readable;
+    t->pictureWidth_ = t->width_;
+    t->pictureHeight_ = t->height_;
     t->pixels_ = std::move(pixels);
     t->dirty_ = {0, 0, t->width_, t->height_};
     ++liveTextures;
@@ -46,6 +48,13 @@ Texture::~Texture() {
     --liveTextures;
     liveTextureBytes -= bytes();
     if (native_ && backend_ && RenderBackend::Current() == backend_) backend_->DestroyTexture(native_);
+}
+
+void Texture::SetPlacement(int pictureWidth, int pictureHeight, int x, int y) {
+    pictureWidth_ = pictureWidth;
+    pictureHeight_ = pictureHeight;
+    placedX_ = x;
+    placedY_ = y;
 }
 
 void Texture::MarkDirty(IntRect area) { dirty_ = dirty_.Union(area.Clip(width_, height_)); }
@@ -87,9 +96,20 @@ std::shared_ptr<Texture> Texture::Grey() {
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
     auto s = std::make_shared<Sprite>();
     s->rect = {0, 0, texture->width(), texture->height()};
+    s->pictureWidth = texture->pictureWidth();
+    s->pictureHeight = texture->pictureHeight();
+    s->placedX = texture->placedX();
+    s->placedY = texture->placedY();
     s->name = texture->name();
     s->texture = std::move(texture);
     return s;
+}
+
+Rect Sprite::Shown(const Rect& whole) const {
+    if (!cropped() || pictureWidth <= 0 || pictureHeight <= 0) return whole;
+    const float sx = whole.width / static_cast<float>(pictureWidth), sy = whole.height / static_cast<float>(pictureHeight);
+    return {whole.x + static_cast<float>(placedX) * sx, whole.y + static_cast<float>(pictureHeight - placedY - rect.h) * sy,
+            static_cast<float>(rect.w) * sx, static_cast<float>(rect.h) * sy};
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "engine/render/PixelBuffer.h"
 
 #include <functional>
@@ -30,6 +31,16 @@ public:
     int height() const { return height_; }
     bool readable() const { return readable_; }
 
+    // A picture stored cropped to its drawn part: the whole picture's size and where these pixels
+    // sit in it (top-left origin). A picture that was not cropped is its own size at 0, 0.
+    void SetPlacement(int pictureWidth, int pictureHeight, int x, int y);
+    int pictureWidth() const { return pictureWidth_; }
+    int pictureHeight() const { return pictureHeight_; }
+    int placedX() const { return placedX_; }
+    int placedY() const { return placedY_; }
+    // Bytes of the GPU copy (0 before the first upload).
+    size_t gpuBytes() const { return native_ ? static_cast<size_t>(width_) * height_ * 4 : 0; }
+
     // CPU pixels of a readable texture; call MarkDirty after editing them.
     PixelBuffer& pixels() { return pixels_; }
     const PixelBuffer& pixels() const { return pixels_; }
@@ -56,6 +67,7 @@ private:
     size_t bytes() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4; }
     std::string name_;
     int width_ = 0, height_ = 0;
+    int pictureWidth_ = 0, pictureHeight_ = 0, placedX_ = 0, placedY_ = 0;
     bool readable_ = false;
     PixelBuffer pixels_;
     IntRect dirty_;
@@ -74,10 +86,16 @@ struct Sprite {
     IntRect rect;  // in texture pixels, top-left origin
     float border[4] = {0, 0, 0, 0};
     std::string name;
+    // The whole picture's size and where rect's pixels sit in it (top-left origin): a picture
+    // stored cropped lays out as the whole picture and shows its pixels where they were.
+    int pictureWidth = 0, pictureHeight = 0, placedX = 0, placedY = 0;
 
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
-    float width() const { return static_cast<float>(rect.w); }
-    float height() const { return static_cast<float>(rect.h); }
+    float width() const { return static_cast<float>(pictureWidth); }
+    float height() const { return static_cast<float>(pictureHeight); }
+    bool cropped() const { return rect.w != pictureWidth || rect.h != pictureHeight; }
+    // The part of `whole` (the whole picture's rectangle, y up) that the stored pixels cover.
+    Rect Shown(const Rect& whole) const;
 };
 
 }  // namespace mirel

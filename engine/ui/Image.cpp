@@ -79,6 +79,8 @@ void Image::Populate(DrawList& list, const UINodeFrame& f) {
     }
     if (type_ == Type::Sliced && sprite_) return PopulateSliced(list, f, tex, c);
     if (type_ == Type::Filled) return PopulateFilled(list, f, tex, c, r);
+    // A cropped picture covers only the part of the rectangle where its pixels sit.
+    if (sprite_) r = sprite_->Shown(r);
     list.AddRect(tex, f.toOutput, r, u0, v0, u1, v1, DrawList::PackColor(c), f.clip);
 }
 
@@ -91,18 +93,48 @@ void Image::PopulateSliced(DrawList& list, const UINodeFrame& f, Texture* tex, C
     float sy = std::min(1.0f, r.height / std::max(1.0f, s.border[1] + s.border[3]));
     float xs[4] = {r.x, r.x + s.border[0] * sx, r.x + r.width - s.border[2] * sx, r.x + r.width};
     float ys[4] = {r.y, r.y + s.border[1] * sy, r.y + r.height - s.border[3] * sy, r.y + r.height};
+    const uint32_t rgba = DrawList::PackColor(c);
+    if (s.cropped()) {
+        // Borders are in the whole picture's pixels: slice the whole picture, then keep of each
+        // cell the part the stored pixels cover.
+        const float pw = s.width(), ph = s.height();
+        const float fu[4] = {0, s.border[0] / pw, (pw - s.border[2]) / pw, 1};
+        const float fv[4] = {1, (ph - s.border[1]) / ph, s.border[3] / ph, 0};  // from the top, rows bottom up
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+                AddStoredPart(list, f, tex, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, fu[i], fv[j + 1],
+                              fu[i + 1], fv[j], rgba);
+            }
+        return;
+    }
     float us[4] = {s.rect.x / tw, (s.rect.x + s.border[0]) / tw, (s.rect.x + s.rect.w - s.border[2]) / tw,
                    (s.rect.x + s.rect.w) / tw};
     // v grows downwards in the texture while y grows upwards on the canvas.
     float vs[4] = {(s.rect.y + s.rect.h) / th, (s.rect.y + s.rect.h - s.border[1]) / th, (s.rect.y + s.border[3]) / th,
                    s.rect.y / th};
-    const uint32_t rgba = DrawList::PackColor(c);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
             list.AddRect(tex, f.toOutput, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, us[i], vs[j + 1],
                          us[i + 1], vs[j], rgba, f.clip);
         }
+}
+
+void Image::AddStoredPart(DrawList& list, const UINodeFrame& f, Texture* tex, const Rect& r, float fu0, float fv0,
+                          float fu1, float fv1, uint32_t rgba) const {
+    const Sprite& s = *sprite_;
+    const float pw = s.width(), ph = s.height();
+    const float bu0 = static_cast<float>(s.placedX) / pw, bu1 = static_cast<float>(s.placedX + s.rect.w) / pw;
+    const float bv0 = static_cast<float>(s.placedY) / ph, bv1 = static_cast<float>(s.placedY + s.rect.h) / ph;
+    const float cu0 = std::max(fu0, bu0), cu1 = std::min(fu1, bu1), cv0 = std::max(fv0, bv0), cv1 = std::min(fv1, bv1);
+    if (cu0 >= cu1 || cv0 >= cv1 || fu1 <= fu0 || fv1 <= fv0) return;  // all clear there
+    const float kx = r.width / (fu1 - fu0), ky = r.height / (fv1 - fv0);
+    const Rect part{r.x + (cu0 - fu0) * kx, r.y + (fv1 - cv1) * ky, (cu1 - cu0) * kx, (cv1 - cv0) * ky};
+    const float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
+    auto tu = [&](float fu) { return (static_cast<float>(s.rect.x - s.placedX) + fu * pw) / tw; };
+    auto tv = [&](float fv) { return (static_cast<float>(s.rect.y - s.placedY) + fv * ph) / th; };
+    list.AddRect(tex, f.toOutput, part, tu(cu0), tv(cv0), tu(cu1), tv(cv1), rgba, f.clip);
 }
 
 void Image::PopulateFilled(DrawList& list, const UINodeFrame& f, Texture* tex, Color c, Rect r) {
@@ -114,6 +146,8 @@ void Image::PopulateFilled(DrawList& list, const UINodeFrame& f, Texture* tex, C
         u1 = (sprite_->rect.x + sprite_->rect.w) / tw;
         v1 = (sprite_->rect.y + sprite_->rect.h) / th;
     }
+    // A cropped picture: fills are fractions of the whole picture, drawn where it has pixels.
+    const bool cropped = sprite_ && sprite_->texture && sprite_->cropped();
     if (fillAmount_ <= 0) return;
     if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical) {
         Rect part = r;
@@ -131,6 +165,14 @@ void Image::PopulateFilled(DrawList& list, const UINodeFrame& f, Texture* tex, C
             if (fillOrigin_ == 1) pv1 = v0 + dv;
             else pv0 = v1 - dv;
         }
+        if (cropped) {
+            const bool h = fillMethod_ == FillMethod::Horizontal;
+            const float from = fillOrigin_ == 1 ? 1 - fillAmount_ : 0, to = fillOrigin_ == 1 ? 1 : fillAmount_;
+            // Vertical fractions count from the top; a fill from the bottom covers the last ones.
+            AddStoredPart(list, f, tex, part, h ? from : 0, h ? 0 : 1 - to, h ? to : 1, h ? 1 : 1 - from,
+                          DrawList::PackColor(c));
+            return;
+        }
         list.AddRect(tex, f.toOutput, part, pu0, pv0, pu1, pv1, DrawList::PackColor(c), f.clip);
         return;
     }
@@ -142,6 +184,10 @@ void Image::PopulateFilled(DrawList& list, const UINodeFrame& f, Texture* tex, C
         Vector2 p = f.toOutput.Apply({lx, ly});
         float tu = u0 + (u1 - u0) * ((lx - r.x) / r.width);
         float tv = v1 - (v1 - v0) * ((ly - r.y) / r.height);
+        if (cropped) {  // the driver takes no coordinate outside the texture: the fan shows its stored part stretched
+            tu = Clamp01(tu);
+            tv = Clamp01(tv);
+        }
         auto b = [](float v) { return static_cast<uint8_t>(Clamp01(v) * 255 + 0.5f); };
         verts.push_back({p.x, p.y, b(c.r), b(c.g), b(c.b), b(c.a), tu, tv});
     };

@@ -35,6 +35,10 @@ public:
 private:
     void PopulateSliced(DrawList& list, const UINodeFrame& f, Texture* tex, Color c);
     void PopulateFilled(DrawList& list, const UINodeFrame& f, Texture* tex, Color c, Rect r);
+    // Of rectangle r, showing the whole picture's fractions fu0..fu1 (from the left) and fv0..fv1
+    // (from the top), the part that a cropped picture's stored pixels cover.
+    void AddStoredPart(DrawList& list, const UINodeFrame& f, Texture* tex, const Rect& r, float fu0, float fv0,
+                       float fu1, float fv1, uint32_t rgba) const;
     std::shared_ptr<Sprite> sprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;

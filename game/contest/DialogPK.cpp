@@ -13,6 +13,7 @@
 #include "game/widgets/GroupPicture.h"
 #include "game/framework/PoolManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,38 @@ void RebuildNow(GameObject* node) {
 DialogPK::DialogPK(RectTransform* feedContent, std::shared_ptr<Template> bubble)
     : content(feedContent), contentStartHeight(feedContent ? feedContent->rect().height : 0), bubbleTemplate(std::move(bubble)) {}
 
+void DialogPK::RecycleScrolledOut() {
+    GameObject* viewport = content ? content->gameObject()->parent() : nullptr;
+    if (!viewport) return;
+    Vector3 v[4];
+    viewport->transform().GetWorldCorners(v);
+    const float top = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+    while (!bubbles_.empty()) {
+        GameObject* bubble = bubbles_.front().get();
+        if (bubble) {
+            GameObject* body = bubble->Find("Content");
+            Vector3 c[4];
+            (body ? body : bubble)->transform().GetWorldCorners(c);
+            if (std::min({c[0].y, c[1].y, c[2].y, c[3].y}) <= top) break;  // still (partly) on show
+            // Its emoji and effect came from their own pools; the next post gives it new ones.
+            for (const char* holder : {"Content/Head/Emjoi", "Content/Head/Effect"}) {
+                GameObject* h = bubble->Find(holder);
+                std::vector<GameObject*> parts;
+                for (int i = 0; h && i < h->childCount(); ++i) parts.push_back(h->GetChild(i));
+                for (GameObject* part : parts) {
+                    PoolManager::Despawn(part);
+                    if (part->parent() == h) GameObject::Destroy(part);  // not from a pool
+                }
+            }
+            PoolManager::Despawn(bubble);
+        }
+        bubbles_.pop_front();
+    }
+}
+
 GameObject* DialogPK::Chat(const DialogData& comment, const std::shared_ptr<Template>& emojiTemplate) {
     if (!content) return nullptr;
+    RecycleScrolledOut();
     GameObject* bubble = SpawnUnder(bubbleTemplate, content->gameObject());
     if (!bubble) {
         Log::Error("DialogPK: no comment bubble to post");
@@ -94,6 +125,7 @@ GameObject* DialogPK::Chat(const DialogData& comment, const std::shared_ptr<Temp
     else Log::Error("DialogPK: the bubble's \"Content\" has no ContentSizeFitter");
     nextItemY = nextItemY - itemSpacing - h;
     content->setSizeDelta({0, 2 * h - nextItemY - contentStartHeight});
+    bubbles_.emplace_back(bubble);
     return bubble;
 }
 

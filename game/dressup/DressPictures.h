@@ -3,27 +3,34 @@
 #include "game/framework/SingleTon.h"
 
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace mirel {
 
 class Image;
+class Texture;
 
 // The dress panel's pictures that need not hold up its opening: the background, the icons of the
-// menus and of the list on show, and the model's default pieces. Each is decoded on a later frame,
-// a frame's budget at a time and in the order asked, and put on its image then.
+// menus and of the list on show, and the model's default pieces. Each is decoded off the main
+// thread (a few ahead of the one to show next), then put on its image and uploaded on a later
+// frame, a frame's budget at a time and in the order asked. A picture already kept is not decoded.
 class DressPictures : public SingleTon<DressPictures> {
 public:
     static constexpr double kFrameBudgetSeconds = 0.006;
+    static constexpr size_t kDecodingAhead = 4;
 
     // group: the picture group (bundle "thumb/<group>"), or empty for a picture in its own bundle
     // ("item/<name>"). then runs once the picture is on the image.
     void Request(Image* image, std::string group, std::string name, std::function<void(Image&)> then = {});
     // Forgets what was asked for this image (it is being reused for something else).
     void Cancel(const Image* image);
-    // Decodes waiting pictures until the budget is spent, and always at least one.
+    // Puts up decoded pictures in the order asked until the budget is spent, at least one when
+    // the next is decoded; one still decoding holds those after it to a later frame.
     void Step(double budgetSeconds = kFrameBudgetSeconds);
+    // Waits for every picture asked for and puts them all up.
     void Flush();
     void Clear() {
         waiting_.clear();
@@ -36,7 +43,14 @@ private:
         Ref<Image> image;
         std::string group, name;
         std::function<void(Image&)> then;
+        bool started = false;
+        std::string bundlePath;
+        std::shared_ptr<Texture> ready;  // kept already, or read on the main thread
+        std::future<std::shared_ptr<Texture>> decoding;
     };
+    // Finds the picture kept, or reads its bytes and hands them to a decoding thread.
+    void Start(Waiting& w);
+    void StartAhead();
     void Show(Waiting& w);
     std::vector<Waiting> waiting_;
     size_t next_ = 0;

@@ -183,13 +183,14 @@ bool MakeUpMask::ReadSource(std::vector<uint8_t>& rgba, int& width, int& height,
         sourceTexture.reset();
         return false;
     }
-    width = area.w;
-    height = area.h;
+    // The layer works in the whole picture's pixels; a picture stored cropped holds only a part.
+    width = sprite->pictureWidth;
+    height = sprite->pictureHeight;
     // Keep only the drawn part: the bounding box of every pixel with some alpha.
-    int x0 = width, y0 = height, x1 = -1, y1 = -1;
-    for (int y = 0; y < height; ++y) {
+    int x0 = area.w, y0 = area.h, x1 = -1, y1 = -1;
+    for (int y = 0; y < area.h; ++y) {
         const uint8_t* row = src.at(area.x, area.y + y);
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < area.w; ++x)
             if (row[x * 4 + 3] != 0) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);
@@ -197,11 +198,11 @@ bool MakeUpMask::ReadSource(std::vector<uint8_t>& rgba, int& width, int& height,
                 y1 = std::max(y1, y);
             }
     }
-    kept_ = x1 < 0 ? IntRect{} : IntRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    kept_ = x1 < 0 ? IntRect{} : IntRect{sprite->placedX + x0, sprite->placedY + y0, x1 - x0 + 1, y1 - y0 + 1};
     rgba.assign(static_cast<size_t>(kept_.w) * kept_.h * 4, 0);
     sourceAlpha_.assign(static_cast<size_t>(kept_.w) * kept_.h, 0);
     for (int y = 0; y < kept_.h; ++y) {
-        const uint8_t* row = src.at(area.x + kept_.x, area.y + kept_.y + y);
+        const uint8_t* row = src.at(area.x + x0, area.y + y0 + y);
         std::memcpy(rgba.data() + static_cast<size_t>(y) * kept_.w * 4, row, static_cast<size_t>(kept_.w) * 4);
         for (int x = 0; x < kept_.w; ++x) sourceAlpha_[static_cast<size_t>(y) * kept_.w + x] = row[x * 4 + 3];
     }

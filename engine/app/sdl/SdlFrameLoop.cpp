@@ -1,5 +1,6 @@
 #include "engine/app/FrameLoop.h"
 
+#include "engine/assets/PictureCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -139,6 +140,7 @@ bool FrameLoop::Frame() {
     scene.Update(dt);
     Draw();
     scene.EndFrame();
+    PictureCache::Get().RunRequestedTrim();
     // A headless frame is never presented: flushed instead, or the renderer's queued work piles
     // up with every frame (memory, and a shutdown that takes seconds).
     if (backend_ && options_.headless) backend_->Flush();

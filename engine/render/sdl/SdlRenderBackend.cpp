@@ -25,6 +25,8 @@ SdlRenderBackend* SdlRenderBackend::Create(SDL_Window* window, bool vsync, std::
     return new SdlRenderBackend(r);
 }
 
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* r) : renderer_(r) {}
+
 SdlRenderBackend::~SdlRenderBackend() {
     if (white_) SDL_DestroyTexture(static_cast<SDL_Texture*>(white_));
     SDL_DestroyRenderer(renderer_);
@@ -33,6 +35,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 void* SdlRenderBackend::CreateTexture(int width, int height) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (t) {
+        CountTexture(width, height, true);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
@@ -46,7 +49,11 @@ void SdlRenderBackend::UploadTexture(void* native, const PixelBuffer& p, IntRect
 }
 
 void SdlRenderBackend::DestroyTexture(void* native) {
-    if (native) SDL_DestroyTexture(static_cast<SDL_Texture*>(native));
+    if (!native) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(static_cast<SDL_Texture*>(native), nullptr, nullptr, &w, &h);
+    CountTexture(w, h, false);
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(native));
 }
 
 void SdlRenderBackend::Clear(Color c) {
@@ -63,7 +70,6 @@ void SdlRenderBackend::Draw(DrawList& list) {
         UploadTexture(white_, px, {0, 0, 1, 1});
     }
     auto* verts = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-    const int vcount = static_cast<int>(list.vertices().size());
     for (const DrawCommand& cmd : list.commands()) {
         if (cmd.indexCount == 0) continue;
         auto* tex = static_cast<SDL_Texture*>(cmd.texture ? cmd.texture->Prepare(*this) : white_);
@@ -78,7 +84,8 @@ void SdlRenderBackend::Draw(DrawList& list) {
             SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(renderer_, &clip);
         }
-        SDL_RenderGeometry(renderer_, tex, verts, vcount,
+        // Only the command's own vertices: SDL checks every vertex it is given on each call.
+        SDL_RenderGeometry(renderer_, tex, verts + cmd.firstVertex, static_cast<int>(cmd.vertexCount),
                            reinterpret_cast<const int*>(list.indices().data() + cmd.firstIndex),
                            static_cast<int>(cmd.indexCount));
     }

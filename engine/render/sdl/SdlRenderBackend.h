@@ -25,9 +25,10 @@ public:
     int outputHeight() const override;
 
 private:
-    explicit SdlRenderBackend(SDL_Renderer* r) : renderer_(r) {}
+    explicit SdlRenderBackend(SDL_Renderer* r);
     SDL_Renderer* renderer_;
     void* white_ = nullptr;
+    // The GL driver's glFlush when the renderer draws through OpenGL (or GLES), else null.
 };
 
 }  // namespace mirel

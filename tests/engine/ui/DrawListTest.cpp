@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UIFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -108,6 +109,127 @@ TEST_F(UITest, ASubtreeMovedWhileFadedOutShowsWhereItIsNow) {
     group->setAlpha(0.5f);
     UISystem::Get().BuildDrawList(list);
     ExpectDrawn(panel, list);
+}
+
+// Each command hands the driver only its own vertices: its indices count from its first vertex
+// and reach no vertex of another command, whatever mix of quads and free geometry made it.
+TEST(DrawListCommands, EachCommandIndexesOnlyItsOwnVertices) {
+    auto a = Texture::Create(PixelBuffer::Filled(2, 2, 0xFFFFFFFFu), "a");
+    auto b = Texture::Create(PixelBuffer::Filled(2, 2, 0xFFFFFFFFu), "b");
+    const ClipRect all;
+    const Vertex fan[3] = {{0, 0, 1, 2, 3, 4, 0, 0}, {5, 0, 1, 2, 3, 4, 1, 0}, {0, 5, 1, 2, 3, 4, 0, 1}};
+    const uint32_t fanIdx[3] = {0, 1, 2};
+    DrawList list;
+    for (int frame = 0; frame < 2; ++frame) {  // the second frame reuses the first one's storage
+        list.Clear();
+        float x = 0;
+        auto quad = [&](Texture* t) {
+            const Vector2 c[4] = {{x, 10}, {x, 0}, {x + 10, 0}, {x + 10, 10}};
+            list.AddQuad(t, c, 0, 0, 1, 1, {1, 1, 1, 1}, all);
+            x += 20;
+        };
+        quad(a.get());
+        quad(a.get());
+        list.AddTriangles(b.get(), fan, 3, fanIdx, 3, all);
+        quad(b.get());
+        quad(nullptr);
+        quad(a.get());
+        const auto& cmds = list.commands();
+        ASSERT_EQ(cmds.size(), 4u);
+        const uint32_t expectVerts[4] = {8, 7, 4, 4};
+        uint32_t nextVertex = 0;
+        for (size_t c = 0; c < cmds.size(); ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(cmds[c].firstVertex, nextVertex);
+            EXPECT_EQ(cmds[c].vertexCount, expectVerts[c]);
+            nextVertex += cmds[c].vertexCount;
+            for (uint32_t i = 0; i < cmds[c].indexCount; ++i)
+                EXPECT_LT(list.indices()[cmds[c].firstIndex + i], cmds[c].vertexCount);
+        }
+        EXPECT_EQ(nextVertex, list.vertices().size());
+        // The fan's last corner, found through its command's own numbering.
+        const DrawCommand& second = cmds[1];
+        const Vertex& corner = list.vertices()[second.firstVertex + list.indices()[second.firstIndex + 2]];
+        EXPECT_EQ(corner.y, 5.0f);
+        // The last quad of the second command starts right after the fan.
+        EXPECT_EQ(list.indices()[second.firstIndex + 3], 3u);
+    }
+}
+
+// A piece wholly outside its clip (as the driver applies it: widened to whole pixels) is left
+// out, and the pieces around it still batch together; one reaching into the clip stays.
+TEST(DrawListCommands, PiecesWhollyOutsideTheirClipAreLeftOut) {
+    auto a = Texture::Create(PixelBuffer::Filled(2, 2, 0xFFFFFFFFu), "a");
+    const ClipRect clip{100.4f, 100.4f, 200.6f, 200.6f};
+    struct Case {
+        const char* name;
+        float x0, y0, x1, y1;
+        bool kept;
+    } cases[] = {
+        {"inside", 120, 120, 140, 140, true},
+        {"left of it", 10, 120, 90, 140, false},
+        {"ending on its widened left edge", 60, 120, 100, 140, false},
+        {"reaching past its left edge by a fraction", 60, 120, 100.2f, 140, true},
+        {"below it", 120, 201, 140, 260, false},
+        {"above it", 120, 0, 140, 100, false},
+        {"right of it", 201, 120, 260, 140, false},
+        {"covering it", 0, 0, 400, 400, true},
+    };
+    const Vertex tri[3] = {{0, 0, 255, 255, 255, 255, 0, 0}, {50, 0, 255, 255, 255, 255, 1, 0}, {0, 50, 255, 255, 255, 255, 0, 1}};
+    const uint32_t triIdx[3] = {0, 1, 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        const Vector2 q[4] = {{c.x0, c.y1}, {c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}};
+        list.AddQuad(a.get(), q, 0, 0, 1, 1, {1, 1, 1, 1}, clip);
+        list.AddRect(a.get(), Matrix2D{}, {c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0}, 0, 0, 1, 1, 0xFFFFFFFFu, clip);
+        EXPECT_EQ(list.quadCount(), c.kept ? 2u : 0u);
+    }
+    DrawList list;
+    const Vector2 inside[4] = {{120, 140}, {120, 120}, {140, 120}, {140, 140}};
+    list.AddQuad(a.get(), inside, 0, 0, 1, 1, {1, 1, 1, 1}, clip);
+    list.AddTriangles(nullptr, tri, 3, triIdx, 3, clip);  // wholly outside: no command of its own
+    list.AddQuad(a.get(), inside, 0, 0, 1, 1, {1, 1, 1, 1}, clip);
+    ASSERT_EQ(list.commands().size(), 1u);
+    EXPECT_EQ(list.commands()[0].vertexCount, 8u);
+}
+
+// A picture stored cropped draws only its stored part, where that part sat in the whole picture;
+// sliced, the same.
+TEST_F(UITest, ACroppedPictureDrawsItsPartWhereItSat) {
+    auto texture = Texture::Create(PixelBuffer::Filled(4, 4, 0xFFFFFFFFu), "part");
+    texture->SetPlacement(8, 6, 2, 1);
+    GameObject* node = FromJson(R"({ "name": "P", "rect": { "size": [160, 120], "pos": [0, 0] },
+                                     "components": [ { "type": "Image" } ] })");
+    auto* image = node->GetComponent<Image>();
+    image->setSprite(Sprite::FromTexture(texture));
+    driver->Frames(1);
+    DrawList list;
+    UISystem::Get().BuildDrawList(list);
+    ASSERT_EQ(list.quadCount(), 1u);
+    Vector3 whole[4];
+    node->transform().GetWorldCorners(whole);  // bottom-left first, y up
+    const float h = static_cast<float>(UISystem::Get().screenHeight());
+    // 20 canvas units a picture pixel: 2 pixels in from the left, 1 clear row up from the bottom.
+    EXPECT_NEAR(list.vertices()[0].x, whole[0].x + 40, 0.01f);
+    EXPECT_NEAR(list.vertices()[0].y, h - (whole[0].y + 20), 0.01f);
+    EXPECT_NEAR(list.vertices()[2].x, whole[0].x + 120, 0.01f);
+    EXPECT_NEAR(list.vertices()[2].y, h - (whole[0].y + 100), 0.01f);
+    EXPECT_EQ(list.vertices()[0].u, 0.0f);
+    EXPECT_EQ(list.vertices()[2].u, 1.0f);
+
+    // Sliced (the whole picture's borders, here none): the same part, and no texture coordinate
+    // outside the texture, which the driver would refuse with the whole batch.
+    const std::vector<Vertex> simple(list.vertices().begin(), list.vertices().end());
+    image->setType(Image::Type::Sliced);
+    UISystem::Get().BuildDrawList(list);
+    ASSERT_EQ(list.quadCount(), 1u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(list.vertices()[i].x, simple[i].x, 0.01f);
+        EXPECT_NEAR(list.vertices()[i].y, simple[i].y, 0.01f);
+        EXPECT_NEAR(list.vertices()[i].u, simple[i].u, 1e-5f);
+        EXPECT_NEAR(list.vertices()[i].v, simple[i].v, 1e-5f);
+    }
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 #include "engine/ui/Text.h"
 #include "game/contest/ContestStage.h"
 #include "game/contest/DialogPK.h"
+#include "game/dressup/DressPanel.h"
 #include "game/framework/Utility.h"
+#include "game/framework/Pool.h"
+#include "game/framework/PoolManager.h"
 #include "tests/game/contest/ContestFixture.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -169,15 +173,50 @@ INSTANTIATE_TEST_SUITE_P(Rows, LoopTest, ::testing::Values(13, 14, 20),
 TEST_F(ContestTest, TheFeedKeepsPostingAndScrollingUntilStopped) {
     ContestStage& stage = static_cast<ContestStage&>(*OpenDressPanel(103)->contest);
     stage.StartComments();
-    GameObject* content = stage.dialogContent->gameObject();
-    const int first = content->childCount();
+    const DialogPK& feed = *stage._dialogPk;
+    const float first = feed.nextItemY;
     Seconds(3);
-    EXPECT_GE(content->childCount(), first + 4);  // one every 0.4 to 0.7 s
+    EXPECT_LE(feed.nextItemY, first - 4 * 2 * feed.itemSpacing);  // one every 0.4 to 0.7 s, each a bubble high
     EXPECT_GE(stage.dialogContent->anchoredPosition().y, 4 * 50.0f);
     stage.StopComments();
-    const int stopped = content->childCount();
+    const float stopped = feed.nextItemY;
     Seconds(2);
-    EXPECT_EQ(content->childCount(), stopped);
+    EXPECT_EQ(feed.nextItemY, stopped);
+}
+
+// A whole contest's feed keeps only the bubbles on show: those that scrolled out above the feed
+// went back to their pool, with their emoji, and later posts reused them.
+TEST_F(ContestTest, BubblesScrolledOutOfTheFeedGoBackToTheirPool) {
+    DressPanel* panel = OpenDressPanel(103);
+    ContestStage& stage = static_cast<ContestStage&>(*panel->contest);
+    stage.StartComments();
+    const DialogPK& feed = *stage._dialogPk;
+    const float first = feed.nextItemY;
+    Seconds(25);
+    GameObject* content = stage.dialogContent->gameObject();
+    Vector3 v[4];
+    content->parent()->transform().GetWorldCorners(v);
+    const float viewportTop = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+    int shown = 0, above = 0;
+    for (int i = 0; i < content->childCount(); ++i) {
+        GameObject* bubble = content->GetChild(i);
+        ASSERT_TRUE(bubble->activeSelf());
+        Vector3 c[4];
+        bubble->Find("Content")->transform().GetWorldCorners(c);
+        if (std::min({c[0].y, c[1].y, c[2].y, c[3].y}) > viewportTop) ++above;
+        ++shown;
+    }
+    // Only what scrolled out since the last post is still waiting to go back.
+    EXPECT_LE(above, 2);
+    EXPECT_EQ(static_cast<size_t>(shown), feed.bubbleCount());
+    Pool* pool = PoolManager::GetPool2(*panel->dialogTemplate);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->active.size(), static_cast<size_t>(shown));
+    // Far more were posted than copies were ever made.
+    const float posted = (first - feed.nextItemY) / (2 * feed.itemSpacing);
+    EXPECT_GT(posted, 2.0f * static_cast<float>(pool->active.size() + pool->inactive.size()));
+    for (auto& copy : pool->inactive) EXPECT_EQ(copy->Find("Content/Head/Emjoi")->childCount(), 0);
+    stage.StopComments();
 }
 
 }  // namespace

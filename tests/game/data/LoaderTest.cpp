@@ -2,11 +2,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/assets/PictureCache.h"
+#include "engine/assets/PictureFile.h"
+#include "engine/core/Log.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/ui/RawImage.h"
 #include "game/data/AssetBundleLoader.h"
 
 #include <zip.h>
+
+#include <cstring>
+#include <utility>
 
 namespace mirel {
 namespace {
@@ -129,6 +135,82 @@ TEST_F(LoaderTest, LoadWebImgRefusesNamesThatLeaveTheDataFolder) {
         EXPECT_TRUE(log.Contains("LoadWebImg fail  url:", LogLevel::Error));
         EXPECT_TRUE(LoadTools::Instance()->textures.empty());
     }
+}
+
+// A picture as the baker ships it: a 2 × 2 block drawn at (3, 2) of an 8 × 6 picture.
+std::string ShippedPicture() {
+    PixelBuffer whole = PixelBuffer::Filled(8, 6, 0x00000000u);
+    for (int y = 2; y < 4; ++y)
+        for (int x = 3; x < 5; ++x) std::memcpy(whole.at(x, y), "\x20\x40\x60\xff", 4);
+    return PictureFile::Encode(whole.width, whole.height, whole.rgba.data());
+}
+
+TEST_F(LoaderTest, AShippedPictureIsStoredCroppedAndLaysOutAsTheWholePicture) {
+    MakeBundle("item/look.bytes", {{"look.pic", ShippedPicture()}});
+    AssetBundleLoader loader;
+    std::shared_ptr<Sprite> sprite = loader.GetABAsset<Sprite>("look");
+    ASSERT_TRUE(sprite);
+    // The block with its clear margin is all that is stored, placed where it sat.
+    EXPECT_EQ(sprite->texture->width(), 4);
+    EXPECT_EQ(sprite->texture->height(), 4);
+    EXPECT_EQ(sprite->placedX, 2);
+    EXPECT_EQ(sprite->placedY, 1);
+    EXPECT_EQ(sprite->width(), 8);
+    EXPECT_EQ(sprite->height(), 6);
+    EXPECT_EQ(std::memcmp(sprite->texture->pixels().at(1, 1), "\x20\x40\x60\xff", 4), 0);
+    EXPECT_EQ(sprite->texture->pixels().at(0, 0)[3], 0);
+    // Shown at twice its size, it covers its part of the rectangle (y up: 1 clear row below).
+    const Rect shown = sprite->Shown({100, 200, 16, 12});
+    EXPECT_EQ(shown, (Rect{104, 202, 8, 8}));
+}
+
+TEST_F(LoaderTest, ABrokenPictureFileIsRefusedNamingThePictureAndItsBundle) {
+    std::string cut = ShippedPicture();
+    cut.resize(cut.size() - 3);
+    std::string wrongBox = ShippedPicture();
+    wrongBox[24] = 9;  // a box 9 wide in a picture 8 wide
+    for (const auto& [why, bytes] : {std::pair{"cut short", cut}, std::pair{"outside the picture", wrongBox},
+                                     std::pair{"not a picture file", std::string("PNG?")}}) {
+        SCOPED_TRACE(why);
+        MakeBundle("item/bad.bytes", {{"bad.pic", bytes}});
+        PictureCache::Get().Clear();
+        AssetBundleLoader loader;
+        LogCapture log;
+        EXPECT_FALSE(loader.GetABAsset<Sprite>("bad"));
+        EXPECT_TRUE(log.Contains("Picture 'bad' in '" + (AssetDir() / "StreamingAssets/item/bad.bytes").string() +
+                                     "' cannot be read",
+                                 LogLevel::Error));
+    }
+}
+
+// A picture is decoded once however often it is asked for; once nobody shows it, it stays within
+// the budget after the loader's unload (a screen coming back decodes nothing), and goes beyond it.
+TEST_F(LoaderTest, PicturesAreDecodedOnceAndKeptWithinABudgetAfterAnUnload) {
+    MakeBundle("item/look.bytes", {{"look.pic", ShippedPicture()}});
+    PictureCache& cache = PictureCache::Get();
+    AssetBundleLoader loader;
+    const uint64_t before = cache.decodes();
+    std::shared_ptr<Sprite> a = loader.GetABAsset<Sprite>("look");
+    std::shared_ptr<Sprite> b = loader.GetABAsset<Sprite>("look");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->texture, b->texture);
+    EXPECT_EQ(cache.decodes(), before + 1);
+
+    Texture* kept = a->texture.get();
+    a.reset();
+    b.reset();
+    loader.UnloadUnUsedAtlas(false);
+    cache.RunRequestedTrim();
+    EXPECT_EQ(loader.GetABAsset<Sprite>("look")->texture.get(), kept);
+    EXPECT_EQ(cache.decodes(), before + 1);
+
+    const size_t budget = cache.budget();
+    cache.SetBudget(16);  // less than the picture's 4 × 4 pixels
+    loader.UnloadUnUsedAtlas(false);
+    cache.RunRequestedTrim();
+    EXPECT_TRUE(loader.GetABAsset<Sprite>("look"));
+    EXPECT_EQ(cache.decodes(), before + 2);
+    cache.SetBudget(budget);
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ protected:
     DressPanel* Open(int theme = 103) {
         DressPanel* panel = OpenFirstFrame(theme);
         for (int i = 0; i < 600 && !DressPictures::Instance()->empty(); ++i) Frames(1);
+        // Test frames take no time, the decoding threads do: what is still decoding is waited for.
+        DressPictures::Instance()->Flush();
         EXPECT_TRUE(DressPictures::Instance()->empty());
         return panel;
     }

@@ -101,6 +101,7 @@ TEST_F(DressTest, PicturesArriveOnTheFramesAfterTheOpeningAndHiddenListsWaitUnti
     auto icon = [](int id) { return Cell(id)->node()->Find("Icon")->GetComponent<Image>()->sprite(); };
     auto settle = [this] {
         for (int i = 0; i < 600 && !DressPictures::Instance()->empty(); ++i) Frames(1);
+        DressPictures::Instance()->Flush();  // test frames take no time, the decoding threads do
     };
     settle();
     EXPECT_NE(panel->BG->sprite(), nullptr);
@@ -113,6 +114,7 @@ TEST_F(DressTest, PicturesArriveOnTheFramesAfterTheOpeningAndHiddenListsWaitUnti
     EXPECT_FALSE(PaintLayers(BigEquipType::Lip).front()->Is0To1);  // the bare lips started with their picture
     Tap(MenuCell(BigEquipType::Shoes)->node());
     Seconds(0.5f);
+    settle();
     EXPECT_NE(icon(4001), nullptr);
     // A piece chosen by the player shows at once.
     Choose(4001);

@@ -144,10 +144,12 @@ TEST_F(MakeupPanelTest, TheLipNoneItemAfterPaintingShowsTheBareLipsWhole) {
     const IntRect kept = bare->keptArea();
     const PixelBuffer& shown = bare->maskTexture->pixels();
     int drawn = 0;
-    for (int y = 0; y < picture->height(); ++y)
-        for (int x = 0; x < picture->width(); ++x) {
-            const uint8_t* src = picture->pixels().at(x, y);
+    // The picture may be stored cropped: its pixel (px, py) is the whole picture's (x, y).
+    for (int py = 0; py < picture->height(); ++py)
+        for (int px = 0; px < picture->width(); ++px) {
+            const uint8_t* src = picture->pixels().at(px, py);
             if (src[3] == 0) continue;
+            const int x = px + picture->placedX(), y = py + picture->placedY();
             ++drawn;
             ASSERT_TRUE(x >= kept.x && y >= kept.y && x < kept.x + kept.w && y < kept.y + kept.h);
             ASSERT_EQ(std::memcmp(shown.at(x - kept.x, y - kept.y), src, 4), 0) << x << "," << y;

@@ -32,7 +32,7 @@ ArtBakeReport ArtBaker::Run() {
     std::vector<size_t> stale;
     for (size_t i = 0; i < pictures.size(); ++i) {
         keys.push_back(cache.KeyOf(pictures[i]));
-        if (!cache.HasPng(pictures[i], keys[i])) stale.push_back(i);
+        if (!cache.Has(pictures[i], keys[i])) stale.push_back(i);
     }
 
     // Each worker draws whole pictures; rsvg handles and cairo surfaces are never shared.
@@ -43,7 +43,7 @@ ArtBakeReport ArtBaker::Run() {
         for (size_t n; (n = next.fetch_add(1)) < stale.size();) {
             const size_t i = stale[n];
             try {
-                cache.StorePng(pictures[i], keys[i], PicturePainter::RenderPng(pictures[i]));
+                cache.Store(pictures[i], keys[i], PicturePainter::Render(pictures[i]));
             } catch (...) {
                 std::lock_guard lock(failureLock);
                 if (!failure) failure = std::current_exception();
@@ -73,7 +73,7 @@ ArtBakeReport ArtBaker::Run() {
         if (known != cache.Bundles().end() && known->second == hash.Value() && std::filesystem::exists(path))
             continue;
         std::vector<BundleWriter::Entry> entries;
-        for (size_t i : members) entries.emplace_back(pictures[i].EntryName(), cache.LoadPng(pictures[i]));
+        for (size_t i : members) entries.emplace_back(pictures[i].EntryName(), cache.Load(pictures[i]));
         BundleWriter::Write(path, entries);
         cache.SetBundle(bundle, hash.Value());
         ++report.bundlesWritten;

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PictureFile.h"
+
 namespace mirel::bake {
 
 // One picture of content/art/manifest.json: what to draw and which bundle entry receives it.
 struct PictureSpec {
     std::string group;                 // picture group; empty for a wardrobe picture
-    std::string name;                  // asset name, exact case; the entry is name + ".png"
+    std::string name;                  // asset name, exact case; the entry is name + ".pic"
     std::filesystem::path source;      // the SVG drawn last (on top)
     std::vector<std::filesystem::path> under;  // SVGs drawn first, in the same view as source
     std::filesystem::path card;        // optional backdrop drawn over the whole picture
@@ -20,7 +22,7 @@ struct PictureSpec {
 
     // "thumb/<group in lower case>.bytes" or "item/<name in lower case>.bytes".
     std::string BundlePath() const;
-    std::string EntryName() const { return name + ".png"; }
+    std::string EntryName() const { return name + PictureFile::kExtension; }
     std::vector<std::filesystem::path> Files() const;
 };
 

@@ -10,7 +10,7 @@ namespace mirel::bake {
 namespace {
 
 // Raise when the drawing code changes what a picture looks like, so every picture is redrawn.
-constexpr std::string_view kPainterVersion = "painter-1";
+constexpr std::string_view kPainterVersion = "painter-2-cropped-zstd";
 
 std::string Hex(uint64_t value) {
     std::ostringstream out;
@@ -42,25 +42,25 @@ uint64_t BakeCache::KeyOf(const PictureSpec& picture) {
     return hash.Value();
 }
 
-std::filesystem::path BakeCache::PngPath(const PictureSpec& picture) const {
+std::filesystem::path BakeCache::PicturePath(const PictureSpec& picture) const {
     std::string folder = picture.BundlePath();
     for (char& c : folder)
         if (c == '/') c = '_';
     return directory_ / "pictures" / folder / picture.EntryName();
 }
 
-bool BakeCache::HasPng(const PictureSpec& picture, uint64_t key) const {
-    const auto png = PngPath(picture);
-    std::ifstream keyFile(png.string() + ".key");
+bool BakeCache::Has(const PictureSpec& picture, uint64_t key) const {
+    const auto file = PicturePath(picture);
+    std::ifstream keyFile(file.string() + ".key");
     std::string stored;
-    return (keyFile >> stored) && stored == Hex(key) && std::filesystem::is_regular_file(png);
+    return (keyFile >> stored) && stored == Hex(key) && std::filesystem::is_regular_file(file);
 }
 
-std::string BakeCache::LoadPng(const PictureSpec& picture) const { return ReadFile(PngPath(picture)); }
+std::string BakeCache::Load(const PictureSpec& picture) const { return ReadFile(PicturePath(picture)); }
 
-void BakeCache::StorePng(const PictureSpec& picture, uint64_t key, const std::string& png) const {
-    const auto path = PngPath(picture);
-    WriteFileAtomic(path, png);
+void BakeCache::Store(const PictureSpec& picture, uint64_t key, const std::string& bytes) const {
+    const auto path = PicturePath(picture);
+    WriteFileAtomic(path, bytes);
     WriteFileAtomic(path.string() + ".key", Hex(key) + "\n");
 }
 

@@ -17,10 +17,10 @@ public:
     // The picture's manifest entry, the baker's drawing version and the bytes of every file it draws.
     uint64_t KeyOf(const PictureSpec& picture);
 
-    // True when the cached PNG was drawn from exactly this key.
-    bool HasPng(const PictureSpec& picture, uint64_t key) const;
-    std::string LoadPng(const PictureSpec& picture) const;
-    void StorePng(const PictureSpec& picture, uint64_t key, const std::string& png) const;
+    // True when the cached picture file was drawn from exactly this key.
+    bool Has(const PictureSpec& picture, uint64_t key) const;
+    std::string Load(const PictureSpec& picture) const;
+    void Store(const PictureSpec& picture, uint64_t key, const std::string& bytes) const;
 
     // Bundles written by earlier bakes, with the key of their contents.
     const std::map<std::string, uint64_t>& Bundles() const { return bundles_; }
@@ -29,7 +29,7 @@ public:
     void SaveBundles() const;
 
 private:
-    std::filesystem::path PngPath(const PictureSpec& picture) const;
+    std::filesystem::path PicturePath(const PictureSpec& picture) const;
     uint64_t FileHash(const std::filesystem::path& path);
 
     std::filesystem::path directory_;

@@ -2,8 +2,11 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/assets/PictureFile.h"
 #include "tools/bake/art/SvgDocument.h"
 #include "tools/bake/common/BakeError.h"
 
@@ -25,9 +28,27 @@ ViewRect FitView(ViewRect box, double pad, double width, double height) {
             viewHeight};
 }
 
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+// Cairo's premultiplied native-endian ARGB as straight RGBA bytes, rounded exactly as cairo's
+// own PNG writer rounds, so that a picture shows the same pixels as when it was shipped as PNG.
+std::vector<uint8_t> StraightRgba(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4, 0);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        uint8_t* o = out.data() + static_cast<size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x, o += 4) {
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            if (a == 0) continue;
+            o[0] = static_cast<uint8_t>((((p >> 16) & 0xFF) * 255 + a / 2) / a);
+            o[1] = static_cast<uint8_t>((((p >> 8) & 0xFF) * 255 + a / 2) / a);
+            o[2] = static_cast<uint8_t>(((p & 0xFF) * 255 + a / 2) / a);
+            o[3] = static_cast<uint8_t>(a);
+        }
+    }
+    return out;
 }
 
 struct SurfaceDeleter {
@@ -39,7 +60,7 @@ struct ContextDeleter {
 
 }  // namespace
 
-std::string PicturePainter::RenderPng(const PictureSpec& picture) {
+std::string PicturePainter::Render(const PictureSpec& picture) {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
@@ -61,10 +82,12 @@ std::string PicturePainter::RenderPng(const PictureSpec& picture) {
     source.Render(cr.get(), view, w, h);
 
     cairo_surface_flush(surface.get());
-    std::string png;
-    if (cairo_surface_write_to_png_stream(surface.get(), AppendBytes, &png) != CAIRO_STATUS_SUCCESS)
-        throw BakeError(picture.name + ": PNG encoding failed");
-    return png;
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw BakeError(picture.name + ": drawing failed: " + cairo_status_to_string(cairo_surface_status(surface.get())));
+    const std::vector<uint8_t> rgba = StraightRgba(surface.get());
+    std::string bytes = PictureFile::Encode(picture.width, picture.height, rgba.data());
+    if (bytes.empty()) throw BakeError(picture.name + ": compressing the pixels failed");
+    return bytes;
 }
 
 }  // namespace mirel::bake

@@ -5,11 +5,11 @@
 
 namespace mirel::bake {
 
-// Turns one manifest picture into PNG bytes: the card, then the `under` layers and the source,
-// all in one view so that they stay aligned.
+// Turns one manifest picture into the bytes a bundle ships (engine/assets/PictureFile.h): the
+// card, then the `under` layers and the source, all in one view so that they stay aligned.
 class PicturePainter {
 public:
-    static std::string RenderPng(const PictureSpec& picture);  // throws BakeError
+    static std::string Render(const PictureSpec& picture);  // throws BakeError
 };
 
 }  // namespace mirel::bake

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
+
+#include "engine/assets/PictureFile.h"
 
 namespace mirel::bake {
 namespace {
@@ -13,17 +16,33 @@ std::string Lower(std::string s) {
     return s;
 }
 
-struct Reader {
-    const std::string* bytes;
-    size_t at;
-};
-
-cairo_status_t ReadChunk(void* closure, unsigned char* data, unsigned int length) {
-    auto* r = static_cast<Reader*>(closure);
-    if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
-    std::copy_n(r->bytes->data() + r->at, length, data);
-    r->at += length;
-    return CAIRO_STATUS_SUCCESS;
+// A shipped picture as a whole-size cairo surface, its stored box in place and the rest clear.
+cairo_surface_t* ToSurface(const std::string& bytes) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    PictureFile::Header h;
+    std::string error;
+    if (!PictureFile::ReadHeader(data, bytes.size(), h, error)) return nullptr;
+    std::vector<uint8_t> rgba(h.pixelBytes());
+    if (!PictureFile::Decode(data, bytes.size(), h, rgba.data(), error)) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, h.width, h.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* out = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto premultiply = [](uint32_t c, uint32_t a) { return (c * a + 127) / 255; };
+    for (int y = 0; y < h.boxH; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(h.boxY + y) * stride) + h.boxX;
+        const uint8_t* in = rgba.data() + static_cast<size_t>(y) * h.boxW * 4;
+        for (int x = 0; x < h.boxW; ++x, in += 4) {
+            const uint32_t a = in[3];
+            row[x] = a << 24 | premultiply(in[0], a) << 16 | premultiply(in[1], a) << 8 | premultiply(in[2], a);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
 }
 
 }  // namespace
@@ -33,10 +52,10 @@ BundleShelf::~BundleShelf() {
         if (surface) cairo_surface_destroy(surface);
 }
 
-cairo_surface_t* BundleShelf::Item(const std::string& name) { return Load("item/" + Lower(name) + ".bytes", name + ".png"); }
+cairo_surface_t* BundleShelf::Item(const std::string& name) { return Load("item/" + Lower(name) + ".bytes", name + PictureFile::kExtension); }
 
 cairo_surface_t* BundleShelf::Group(const std::string& group, const std::string& name) {
-    return Load("thumb/" + Lower(group) + ".bytes", name + ".png");
+    return Load("thumb/" + Lower(group) + ".bytes", name + PictureFile::kExtension);
 }
 
 cairo_surface_t* BundleShelf::Load(const std::string& bundle, const std::string& entry) {
@@ -49,14 +68,8 @@ cairo_surface_t* BundleShelf::Load(const std::string& bundle, const std::string&
         if (zip_stat(archive, entry.c_str(), 0, &stat) == 0) {
             if (zip_file_t* file = zip_fopen(archive, entry.c_str(), 0)) {
                 std::string bytes(stat.size, '\0');
-                if (zip_fread(file, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size)) {
-                    Reader reader{&bytes, 0};
-                    surface = cairo_image_surface_create_from_png_stream(ReadChunk, &reader);
-                    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-                        cairo_surface_destroy(surface);
-                        surface = nullptr;
-                    }
-                }
+                if (zip_fread(file, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size))
+                    surface = ToSurface(bytes);
                 zip_fclose(file);
             }
         }

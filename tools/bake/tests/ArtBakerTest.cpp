@@ -1,12 +1,14 @@
-#include <cairo.h>
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/assets/PictureFile.h"
 #include "tools/bake/art/ArtBaker.h"
 #include "tools/bake/art/ArtManifest.h"
 #include "tools/bake/common/BakeError.h"
@@ -27,21 +29,14 @@ std::string Square(const char* colour, int x, int y, int size) {
            std::to_string(size) + "' fill='" + colour + "'/></svg>";
 }
 
-struct Png {
-    int width = 0, height = 0;
-    uint32_t centre = 0;  // ARGB of the middle pixel
+struct Picture {
+    int width = 0, height = 0;  // the whole picture
+    int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    uint32_t centre = 0;  // ARGB of the whole picture's middle pixel (0 outside the stored box)
 };
 
-cairo_status_t ReadChunk(void* closure, unsigned char* data, unsigned int length) {
-    auto* bytes = static_cast<std::pair<const std::string*, size_t>*>(closure);
-    if (bytes->second + length > bytes->first->size()) return CAIRO_STATUS_READ_ERROR;
-    std::copy_n(bytes->first->data() + bytes->second, length, data);
-    bytes->second += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // Reads one entry of a bundle the way the game would: by exact entry name.
-std::optional<Png> ReadEntry(const fs::path& bundle, const std::string& entry) {
+std::optional<Picture> ReadEntry(const fs::path& bundle, const std::string& entry) {
     int error = 0;
     zip_t* archive = zip_open(bundle.c_str(), ZIP_RDONLY, &error);
     if (!archive) return std::nullopt;
@@ -55,17 +50,19 @@ std::optional<Png> ReadEntry(const fs::path& bundle, const std::string& entry) {
     zip_fread(file, bytes.data(), stat.size);
     zip_fclose(file);
     zip_close(archive);
-    std::pair<const std::string*, size_t> cursor{&bytes, 0};
-    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(ReadChunk, &cursor);
-    Png png;
-    png.width = cairo_image_surface_get_width(surface);
-    png.height = cairo_image_surface_get_height(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    if (data)
-        png.centre = reinterpret_cast<const uint32_t*>(data + (png.height / 2) * cairo_image_surface_get_stride(surface))
-            [png.width / 2];
-    cairo_surface_destroy(surface);
-    return png;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    PictureFile::Header h;
+    std::string why;
+    if (!PictureFile::ReadHeader(data, bytes.size(), h, why)) return std::nullopt;
+    std::vector<uint8_t> rgba(h.pixelBytes());
+    if (!PictureFile::Decode(data, bytes.size(), h, rgba.data(), why)) return std::nullopt;
+    Picture p{h.width, h.height, h.boxX, h.boxY, h.boxW, h.boxH, 0};
+    const int cx = h.width / 2 - h.boxX, cy = h.height / 2 - h.boxY;
+    if (cx >= 0 && cy >= 0 && cx < h.boxW && cy < h.boxH) {
+        const uint8_t* c = rgba.data() + (static_cast<size_t>(cy) * h.boxW + cx) * 4;
+        p.centre = uint32_t{c[3]} << 24 | uint32_t{c[0]} << 16 | uint32_t{c[1]} << 8 | c[2];
+    }
+    return p;
 }
 
 class ArtBakerTest : public ::testing::Test {
@@ -96,22 +93,27 @@ TEST_F(ArtBakerTest, WritesGroupAndItemBundlesUnderTheNamesTheLoaderOpens) {
     EXPECT_EQ(report.bundlesWritten, 2);
 
     // Group bundles are named in lower case, entries keep the exact case of the asset name.
-    auto ab = ReadEntry(root / "out/thumb/road.bytes", "Ab.png");
+    auto ab = ReadEntry(root / "out/thumb/road.bytes", "Ab.pic");
     ASSERT_TRUE(ab);
     EXPECT_EQ(ab->width, 50);
     EXPECT_EQ(ab->height, 100);
     EXPECT_EQ(ab->centre, 0xffff0000u);
-    EXPECT_FALSE(ReadEntry(root / "out/thumb/road.bytes", "ab.png"));
+    EXPECT_FALSE(ReadEntry(root / "out/thumb/road.bytes", "ab.pic"));
+    // Only the drawn square is stored (10 pixels at 20,45) with a clear pixel round it, placed
+    // where it sits in the whole picture.
+    EXPECT_EQ((std::array{ab->boxX, ab->boxY, ab->boxW, ab->boxH}), (std::array{19, 44, 12, 12}));
 
     // An icon frames the drawn area: the 20-unit square fills the picture but for the pad.
-    auto icon = ReadEntry(root / "out/thumb/road.bytes", "Icon.png");
+    auto icon = ReadEntry(root / "out/thumb/road.bytes", "Icon.pic");
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->centre, 0xffff0000u);
 
-    auto dress = ReadEntry(root / "out/item/dress1.bytes", "Dress1.png");
+    auto dress = ReadEntry(root / "out/item/dress1.bytes", "Dress1.pic");
     ASSERT_TRUE(dress);
     EXPECT_EQ(dress->width, 100);
     EXPECT_EQ(dress->centre, 0xff0000ffu);
+    // A box that reaches the picture's sides keeps no margin beyond them.
+    EXPECT_EQ((std::array{dress->boxX, dress->boxY, dress->boxW, dress->boxH}), (std::array{0, 49, 100, 102}));
 }
 
 TEST_F(ArtBakerTest, RebakesOnlyWhatChanged) {
@@ -124,7 +126,7 @@ TEST_F(ArtBakerTest, RebakesOnlyWhatChanged) {
     const auto touched = Bake();
     EXPECT_EQ(touched.rendered, 1);
     EXPECT_EQ(touched.bundlesWritten, 1);
-    EXPECT_EQ(ReadEntry(root / "out/item/dress1.bytes", "Dress1.png")->centre, 0xff00ff00u);
+    EXPECT_EQ(ReadEntry(root / "out/item/dress1.bytes", "Dress1.pic")->centre, 0xff00ff00u);
 
     // A picture dropped from the manifest takes its bundle with it; a lost bundle is rewritten.
     WriteManifest(R"([{"group": "Road", "name": "Ab", "source": "red.svg", "size": [50, 100]}])");
@@ -134,7 +136,7 @@ TEST_F(ArtBakerTest, RebakesOnlyWhatChanged) {
     EXPECT_FALSE(fs::exists(root / "out/item/dress1.bytes"));
     fs::remove(root / "out/thumb/road.bytes");
     EXPECT_EQ(Bake().bundlesWritten, 1);
-    EXPECT_TRUE(ReadEntry(root / "out/thumb/road.bytes", "Ab.png"));
+    EXPECT_TRUE(ReadEntry(root / "out/thumb/road.bytes", "Ab.pic"));
 }
 
 TEST_F(ArtBakerTest, BadEntriesNameThePictureAndTheKey) {
