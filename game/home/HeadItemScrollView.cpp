@@ -10,6 +10,7 @@
 #include "game/framework/EventTypes.h"
 #include "game/widgets/GroupPicture.h"
 
+#include <map>
 #include <string>
 
 namespace mirel {
@@ -42,9 +43,20 @@ void HeadItemScrollView::OnDestroy() {
     EventCenter::RemoveListener(PoolRecycle::RecycleHeadSelectItemImageNULL, this, &HeadItemScrollView::ClearPicture);
 }
 
+std::shared_ptr<Sprite> HeadItemScrollView::AvatarPicture(int id) {
+    static std::map<int, std::weak_ptr<Sprite>> held;
+    if (auto it = held.find(id); it != held.end())
+        if (auto sprite = it->second.lock()) return sprite;
+    auto sprite = GroupPicture::Get("profile", std::to_string(id));
+    held[id] = sprite;
+    return sprite;
+}
+
 void HeadItemScrollView::UpdateContent(const BaseItemData& entry) {
     _itemData = entry;
-    const bool found = GroupPicture::Show(item, "profile", std::to_string(entry.ID), false);
+    auto picture = AvatarPicture(entry.ID);
+    const bool found = picture != nullptr;
+    if (item) item->setSprite(std::move(picture));
     const auto* avatar = CommonData::Instance()->dic_HeadImgSelectData.Find(entry.ID);
     locked_ = avatar && PlayerPrefsData::TrophyCount() < (*avatar)->unlock;
     if (unlock) unlock->setEnabled(locked_);

@@ -1,9 +1,12 @@
 #pragma once
 #include "game/widgets/BaseItem.h"
 
+#include <memory>
+
 namespace mirel {
 
 class Image;
+struct Sprite;
 
 // An avatar cell of the avatar grid: the avatar's picture, the selection ring and, until the
 // trophy count reaches the avatar's threshold, a lock instead of the picture. Locked cells do not
@@ -24,6 +27,9 @@ public:
     void UpdateContent(const BaseItemData& entry) override;
     void OnAvatarSelected(int id);
     bool locked() const { return locked_; }
+    // The avatar's picture, decoded once for as long as anyone holds it (the avatar panel holds
+    // them all while it is open, so cells handed on from avatar to avatar never decode again).
+    static std::shared_ptr<Sprite> AvatarPicture(int id);
 
     void Load(TemplateReader& reader) override;
     const char* TypeName() const override { return "HeadItemScrollView"; }

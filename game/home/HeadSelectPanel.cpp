@@ -12,8 +12,8 @@
 #include "game/framework/EventTypes.h"
 #include "game/framework/MutiLanguageType.h"
 #include "game/framework/PanelController.h"
+#include "game/home/HeadItemScrollView.h"
 #include "game/widgets/BaseGridView.h"
-#include "game/widgets/GroupPicture.h"
 #include "game/widgets/PanelPopIn.h"
 
 #include <algorithm>
@@ -90,7 +90,10 @@ int HeadSelectPanel::StartIndex(int storedAvatar) {
 void HeadSelectPanel::FillAvatarGrid() {
     gridView->gameObject()->SetActive(true);
     std::vector<BaseItemData> entries;
-    for (const auto& [id, row] : CommonData::Instance()->dic_HeadImgSelectData) entries.push_back({id});
+    for (const auto& [id, row] : CommonData::Instance()->dic_HeadImgSelectData) {
+        entries.push_back({id});
+        pictures_.push_back(HeadItemScrollView::AvatarPicture(id));
+    }
     EventCenter::AddListener(PoolRecycle::RecycleHeadSelectItem, this, &HeadSelectPanel::RecycleCells);
     listeningToGrid_ = true;
     const int stored = PlayerPrefsData::CurrentHeadImg();
@@ -102,7 +105,10 @@ void HeadSelectPanel::FillAvatarGrid() {
 
 void HeadSelectPanel::ShowSelectedAvatar(int id) {
     currentSelectHeadId = id;
-    GroupPicture::Show(CurrentHeadImg, "profile", std::to_string(id), false);
+    if (!CurrentHeadImg) return;
+    auto picture = HeadItemScrollView::AvatarPicture(id);
+    CurrentHeadImg->setEnabled(picture != nullptr);
+    CurrentHeadImg->setSprite(std::move(picture));
 }
 
 void HeadSelectPanel::RecycleCells() {

@@ -1,6 +1,9 @@
 #pragma once
 #include "game/framework/PanelBase.h"
 
+#include <memory>
+#include <vector>
+
 namespace mirel {
 
 class BaseGridView;
@@ -8,6 +11,7 @@ class Button;
 class Image;
 class RectTransform;
 class Text;
+struct Sprite;
 
 // The avatar choice: a grid of every avatar of the avatar table, those the trophy count has not
 // reached yet locked; a tap on an open one shows it large and rings it, OK stores it as the
@@ -46,6 +50,9 @@ private:
     void RecycleCells();
     void OnOK();
     void StopListening();
+    // Every avatar's picture, held while the panel is open: a cell handed on to another avatar
+    // finds it decoded instead of reading it again.
+    std::vector<std::shared_ptr<Sprite>> pictures_;
     bool listening_ = false, listeningToGrid_ = false;
 };
 
