@@ -1,5 +1,6 @@
 #include "game/home/HeadSelectPanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -17,12 +18,11 @@
 #include "game/widgets/PanelPopIn.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace mirel {
 
-MIREL_PANEL(HeadSelectPanel);
+MIREL_REGISTER_PANEL(HeadSelectPanel);
 
 void HeadSelectPanel::OnInit() {
     resourcePath = kResourcePath;
@@ -55,16 +55,15 @@ void HeadSelectPanel::Destroy(PanelBase* panel, const std::string& name) {
 }
 
 void HeadSelectPanel::Inited() {
-    gridView = FindInPanel<BaseGridView>("BG/HeadContent");
     // Without its grid the panel has nothing to offer: the open is abandoned with the reason.
-    if (!gridView) throw std::runtime_error(std::string(kResourcePath) + ": no BaseGridView on 'BG/HeadContent'");
+    gridView = &RequireComponent<BaseGridView>(panelTransform, "BG/HeadContent");
     GameObject* bg = panelTransform->Find("BG");
     BGRect = bg ? &bg->transform() : nullptr;
-    CloseButton = FindInPanel<Button>("BG/CloseButton");
-    OKButton = FindInPanel<Button>("BG/OkButton");
-    TitleText = FindInPanel<Text>("BG/TitleText");
-    OkButtonText = FindInPanel<Text>("BG/OkButton/Text");
-    CurrentHeadImg = FindInPanel<Image>("BG/CurrentHead");
+    CloseButton = FindComponent<Button>(panelTransform, "BG/CloseButton");
+    OKButton = FindComponent<Button>(panelTransform, "BG/OkButton");
+    TitleText = FindComponent<Text>(panelTransform, "BG/TitleText");
+    OkButtonText = FindComponent<Text>(panelTransform, "BG/OkButton/Text");
+    CurrentHeadImg = FindComponent<Image>(panelTransform, "BG/CurrentHead");
     InitText();
     if (CloseButton) OnClickEventForButton(CloseButton, [this] { Close(); });
     if (OKButton) OnClickEventForButton(OKButton, [this] { OnOK(); });

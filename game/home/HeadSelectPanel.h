@@ -17,8 +17,8 @@ struct Sprite;
 // reached yet locked; a tap on an open one shows it large and rings it, OK stores it as the
 // player's avatar (the home, match and VS screens follow) and close leaves the stored one.
 class HeadSelectPanel : public PanelBase {
+    MIREL_PANEL(HeadSelectPanel)
 public:
-    static constexpr const char* kPanelName = "HeadSelectPanel";
     static constexpr const char* kResourcePath = "Corvel/Prefabs/Panels/HeadSelectPanel";
 
     BaseGridView* gridView = nullptr;
@@ -35,7 +35,6 @@ public:
     void OpenAnimation() override;
     void CloseAnimation() override;
     void Destroy(PanelBase* panel, const std::string& name) override;
-    const char* TypeName() const override { return "HeadSelectPanel"; }
 
     // Where the grid opens: the stored avatar's place in the table, never before the second.
     static int StartIndex(int storedAvatar);

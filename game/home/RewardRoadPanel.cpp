@@ -1,6 +1,7 @@
 #include "game/home/RewardRoadPanel.h"
 
 #include "engine/assets/Template.h"
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -14,12 +15,11 @@
 #include "game/home/RewardRoadPanelComponent.h"
 #include "game/home/RoadDot.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace mirel {
 
-MIREL_PANEL(RewardRoadPanel);
+MIREL_REGISTER_PANEL(RewardRoadPanel);
 
 void RewardRoadPanel::OnInit() {
     resourcePath = kResourcePath;
@@ -46,13 +46,12 @@ void RewardRoadPanel::Destroy(PanelBase* panel, const std::string& name) {
 }
 
 void RewardRoadPanel::Inited() {
-    _component = panelTransform->GetComponentInChildren<RewardRoadPanelComponent>(true);
     // Without its references the panel has nothing to show: the open is abandoned with the reason.
-    if (!_component) throw std::runtime_error(std::string(kResourcePath) + ": no RewardRoadPanelComponent");
-    titleText = FindInPanel<Text>("Header/Title");
-    trophyText = FindInPanel<Text>("Header/Trophies/Count");
-    mapButton = FindInPanel<Button>("Header/MapButton");
-    mapButtonText = FindInPanel<Text>("Header/MapButton/Text");
+    _component = &RequireComponent<RewardRoadPanelComponent>(panelTransform, "");
+    titleText = FindComponent<Text>(panelTransform, "Header/Title");
+    trophyText = FindComponent<Text>(panelTransform, "Header/Trophies/Count");
+    mapButton = FindComponent<Button>(panelTransform, "Header/MapButton");
+    mapButtonText = FindComponent<Text>(panelTransform, "Header/MapButton/Text");
     listView = panelTransform->Find("Road");
     mapView = panelTransform->Find("Map");
     if (_component->backButton) OnClickEventForButton(_component->backButton, [this] { OnBack(); });
@@ -87,7 +86,7 @@ void RewardRoadPanel::BuildRoad() {
         }
         GameObject* copy = c.roadDot->Instantiate(c.dotContent->gameObject());
         auto* stop = copy->GetComponent<RoadDot>();
-        if (!stop) throw std::runtime_error(c.roadDot->path() + ": the stop template has no RoadDot");
+        if (!stop) throw MissingPartError(c.roadDot->path() + ": the stop template has no RoadDot");
         stop->OnStart(row, positionX, oriY);
         oriY += rewardSpace;
         totalHeight += rewardSpace;

@@ -16,8 +16,8 @@ class Text;
 // swaps the list for the winding map of every row (HomeRoadPoint) and back; the back button
 // returns home. Nothing is granted here.
 class RewardRoadPanel : public PanelBase {
+    MIREL_PANEL(RewardRoadPanel)
 public:
-    static constexpr const char* kPanelName = "RewardRoadPanel";
     static constexpr const char* kResourcePath = "Corvel/Prefabs/RewardRoadPanel/RewardRoadPanel";
     static constexpr int kTitleText = 10206, kMapText = 10207, kListText = 10208;
 
@@ -40,7 +40,6 @@ public:
     void Inited() override;
     void CloseAnimation() override;
     void Destroy(PanelBase* panel, const std::string& name) override;
-    const char* TypeName() const override { return "RewardRoadPanel"; }
 
     void BuildRoad();
     // Shows the winding map instead of the list, or the list again.

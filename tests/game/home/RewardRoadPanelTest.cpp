@@ -23,10 +23,6 @@ constexpr const char* kPanel = "CanvasRoot/Canvas/RewardRoadPanel(Clone)";
 
 class RewardRoadPanelTest : public testing::HomeTest {
 protected:
-    void TearDown() override {
-        DotItemManager::SetInstance(nullptr);
-        HomeTest::TearDown();
-    }
     RewardRoadPanel* OpenRoad() {
         PanelController::Instance()->Open(RewardRoadPanel::kPanelName);
         return static_cast<RewardRoadPanel*>(PanelController::Instance()->Get(RewardRoadPanel::kPanelName));
