@@ -213,6 +213,11 @@ ScriptRunner::Outcome ScriptRunner::RunLine(size_t index, std::string& error) {
         text.erase(0, text.find_first_not_of(' '));
         if (!TestDriver::TextOf(path, actual, why)) return fail(why);
         if (actual != text) return fail(fmt::format("expected text '{}' at '{}', found '{}'", text, path, actual));
+    } else if (cmd == "expect-picture") {
+        std::string path, expected, actual;
+        if (!(in >> path >> expected)) return fail("expect-picture needs PATH NAME");
+        if (!TestDriver::PictureOf(path, actual, why)) return fail(why);
+        if (actual != expected) return fail(fmt::format("expected picture '{}' at '{}', found '{}'", expected, path, actual));
     } else if (cmd == "expect-pref") {
         std::string key, expected, stored;
         if (!(in >> key >> expected)) return fail("expect-pref needs KEY VALUE");

@@ -12,6 +12,7 @@ namespace mirel {
 //   drag PATH X1 Y1 X2 Y2 SECONDS   (offsets from the node's centre, canvas units, y up)
 //   screenshot FILE | dump FILE | expect-active PATH | expect-text PATH TEXT | quit
 //   expect-pref KEY VALUE   (the value the preference file holds, as text)
+//   expect-picture PATH NAME   (the picture the node's image shows; "-" for none or switched off)
 //   expect-lines FILE N TEXT   (FILE, from the working folder, has N lines holding TEXT)
 //   tap-if PATH             (taps the node when it is there and active, as a player closes a
 //                            screen that only sometimes shows)

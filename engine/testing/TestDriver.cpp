@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -151,6 +152,21 @@ bool TestDriver::TextOf(const std::string& path, std::string& text, std::string&
         return false;
     }
     text = t->text();
+    return true;
+}
+
+bool TestDriver::PictureOf(const std::string& path, std::string& name, std::string& error) {
+    GameObject* n = Resolve(path);
+    if (!n) {
+        error = NotFound(path);
+        return false;
+    }
+    Image* image = n->GetComponent<Image>();
+    if (!image) {
+        error = "no image at '" + path + "'";
+        return false;
+    }
+    name = image->enabled() && image->sprite() ? image->sprite()->name : "-";
     return true;
 }
 

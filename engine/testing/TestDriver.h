@@ -33,6 +33,8 @@ public:
     // Drags from the node's centre + from to its centre + to (canvas units), over seconds.
     bool Drag(const std::string& path, Vector2 from, Vector2 to, float seconds, std::string& error);
     static bool TextOf(const std::string& path, std::string& text, std::string& error);
+    // The name of the picture the node's image shows; "-" when it shows none or is switched off.
+    static bool PictureOf(const std::string& path, std::string& name, std::string& error);
 
     // JSON of the scene tree: path, active flag, world rectangle, alpha and text of every node.
     static std::string DumpTree();

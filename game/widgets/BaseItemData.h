@@ -2,7 +2,7 @@
 
 namespace mirel {
 
-// One entry of a strip: here a theme ID.
+// One entry of a strip or a grid: a theme ID, an avatar ID.
 struct BaseItemData {
     int ID = 0;
 };

@@ -159,6 +159,22 @@ TEST_F(ContentCopy, MissingTextTableAndMissingText) {
     EXPECT_TRUE(has("language_English.txt", "text 10023 is missing (a screen shows it)")) << Describe(issues);
 }
 
+// A template naming a picture the art manifest lacks is reported with its file, node and key; a
+// picture of the manifest passes.
+TEST_F(ContentCopy, TemplatePictureMissingFromTheManifest) {
+    Write(root_ / "Corvel/Prefabs/Items/Stop.json",
+          R"({"name": "Stop", "children": [{"name": "Dot", "components": [{"type": "Image", "sprite": "@Road/Dot"}]},
+                                           {"name": "Ring", "components": [{"type": "Image", "sprite": "@Road/Nope"}]}]})");
+    PictureCatalog pictures;
+    pictures.Add("Road", "Dot");
+    const auto issues = ContentChecker::Check({root_, pictures, true});
+    std::vector<ContentIssue> found;
+    std::copy_if(issues.begin(), issues.end(), std::back_inserter(found),
+                 [](const ContentIssue& issue) { return issue.table == "Corvel/Prefabs/Items/Stop.json"; });
+    ASSERT_EQ(found.size(), 1u) << Describe(issues);
+    EXPECT_EQ(found[0].Describe(), "Corvel/Prefabs/Items/Stop.json (node Stop/Ring) field \"sprite\": picture \"@Road/Nope\" is not in the art manifest");
+}
+
 struct FormatCase {
     const char* text;
     size_t rows;

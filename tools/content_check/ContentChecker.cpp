@@ -2,8 +2,11 @@
 
 #include "tools/content_check/ContentTable.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -30,7 +33,7 @@ enum RewardKind { kDressItem = 1, kMakeItem = 2, kBigType = 3, kHeadItem = 4, kC
 const std::vector<int> kScreenTexts = {0,     10001, 10002, 10004, 10005, 10006, 10007, 10008, 10018, 10021,
                                        10022, 10023, 10024, 10027, 10036, 10037, 10038, 10039, 10042, 10043,
                                        10048, 10049, 10051, 10054, 10055, 10056, 10058, 10061, 10062, 10131,
-                                       10134, 10205, 10239, 10240, 10243, 10245, 10246, 10248, 10249};
+                                       10134, 10205, 10206, 10207, 10208, 10239, 10240, 10243, 10245, 10246, 10248, 10249};
 const std::vector<std::string> kLanguageValueTables = {"language_Chinese", "language_ChineseTraditional",
                                                        kEnglishTable};
 const std::vector<std::string> kCategoryNames = {"",         "Dress",    "UpCoat",  "DownWaist", "Shoes",
@@ -95,6 +98,7 @@ public:
         CheckOutfits();
         CheckRoad();
         CheckComments();
+        CheckTemplatePictures();
         return std::move(issues_);
     }
 
@@ -695,6 +699,45 @@ private:
             if (effect < 0) Issue(comments_, &row, "emoji_effect", "0 for none, else an effect template number");
             else if (effect != 0 && options_.checkTemplates && !TemplateExists(effect))
                 Issue(comments_, &row, "emoji_effect", "template Corvel/Prefabs/Emoji/" + std::to_string(effect) + " is missing");
+        }
+    }
+
+    // ---- pictures the templates name
+
+    // Every "@Group/Name" picture of a template or an animation clip must be in the art manifest.
+    void CheckTemplatePictures() {
+        if (!options_.pictures || !options_.checkTemplates) return;
+        namespace fs = std::filesystem;
+        std::error_code error;
+        const fs::path folder = options_.assetDir / "Corvel";
+        std::vector<fs::path> files;
+        for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+             it.increment(error))
+            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string name = fs::relative(file, options_.assetDir).generic_string();
+            std::ifstream in(file);
+            const auto json = nlohmann::json::parse(in, nullptr, false);
+            if (json.is_discarded()) issues_.push_back({name, 0, "", "", "is not valid JSON"});
+            else TemplatePictures(name, json, "", "");
+        }
+    }
+
+    void TemplatePictures(const std::string& file, const nlohmann::json& value, const std::string& node, const std::string& key) {
+        if (value.is_object()) {
+            std::string path = node;
+            if (auto n = value.find("name"); n != value.end() && n->is_string())
+                path = node.empty() ? n->get<std::string>() : node + "/" + n->get<std::string>();
+            for (const auto& [k, v] : value.items()) TemplatePictures(file, v, path, k);
+        } else if (value.is_array()) {
+            for (const auto& v : value) TemplatePictures(file, v, node, key);
+        } else if (value.is_string()) {
+            const std::string ref = value.get<std::string>();
+            const size_t slash = ref.find('/');
+            if (ref.size() < 2 || ref[0] != '@' || slash == std::string::npos) return;
+            if (!options_.pictures->Has(ref.substr(1, slash - 1), ref.substr(slash + 1)))
+                issues_.push_back({file, 0, "node " + node, key, "picture \"" + ref + "\" is not in the art manifest"});
         }
     }
 

@@ -12,7 +12,7 @@ namespace mirel::content {
 struct CheckOptions {
     std::filesystem::path assetDir;            // holds Table/ (and Corvel/Prefabs/ for templates)
     std::optional<PictureCatalog> pictures;    // no catalog: picture names are not checked
-    bool checkTemplates = true;                // the comment effect templates under Corvel/Prefabs/Emoji/
+    bool checkTemplates = true;                // the comment effect templates and the pictures templates name
 };
 
 // Loads the thirteen game tables and the text tables from an asset folder and checks every rule

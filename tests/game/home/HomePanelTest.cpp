@@ -118,10 +118,8 @@ TEST_F(HomePanelTest, AScreenThatDoesNotOpenLeavesTheHomeScreenUsable) {
     HomePanel* home = OpenHome();
     ASSERT_FALSE(home->_Component->hideObj.empty());
     LogCapture log;
-    ASSERT_TRUE(Tap("CanvasRoot/Canvas/HomePanel(Clone)/LeftContent/RewardRoadButton"));
     ASSERT_TRUE(Tap("CanvasRoot/Canvas/HomePanel(Clone)/SetButton"));
     Seconds(0.3f);
-    EXPECT_TRUE(log.Contains("'RewardRoadPanel'", LogLevel::Error));
     EXPECT_TRUE(log.Contains("'SettingPanel'", LogLevel::Error));
     for (GameObject* o : home->_Component->hideObj) EXPECT_TRUE(o->activeSelf()) << o->name();
     EXPECT_TRUE(home->StartButton->interactable());

@@ -324,3 +324,32 @@ def road(reg, city_colours):
         doc.add(svg.circle(x, y, 8, "#8a5ad8"))
     doc.add(svg.path(poly(svg.star_pts(100, 96, 22, 10)), "#ffd23f", "#c7951a", 3))
     save("Gift_Runway", doc)
+
+    # The road's dots: a plain point not reached and reached, the ring behind a reward badge
+    # before and after it is reached, and the plate under a threshold label.
+    def save_sized(name, doc, size):
+        reg.picture(name, reg.svg("road/%s.svg" % name, doc), size, group="Road")
+
+    for name, on in (("Dot", False), ("DotReached", True)):
+        doc = svg.Doc((0, 0, 72, 72), (72, 72))
+        fill = doc.grad([(0, "#ffe29a"), (1, "#ffb01f")], 0, 0, 0, 1) if on else "#efe6f5"
+        doc.add(svg.circle(36, 36, 27, fill, "#ffffff", 6))
+        doc.add(svg.circle(36, 36, 31, "none", "#c7851a" if on else "#c4bccf", 2.5))
+        if on:
+            doc.add(svg.path(poly(svg.star_pts(36, 37, 13, 6)), "#ffffff", extra=' fill-opacity="0.9"'))
+        save_sized(name, doc, (72, 72))
+    for name, on in (("RewardBase", False), ("RewardBaseReached", True)):
+        doc = svg.Doc((0, 0, 240, 240), (240, 240))
+        if on:
+            doc.add(svg.circle(120, 120, 112, doc.radial([(0, "#fff3a0", 0.9), (0.7, "#ffd23f", 0.55), (1, "#ffb01f", 0)])))
+        doc.add(svg.circle(120, 120, 100, "none", "#ffc21f" if on else "#d9cfe3", 12))
+        doc.add(svg.circle(120, 120, 100, "none", "#ffffff", 3, ' stroke-opacity="0.8"'))
+        if on:
+            for a in (0, 90, 180, 270):
+                x, y = 120 + 100 * math.cos(math.radians(a - 45)), 120 + 100 * math.sin(math.radians(a - 45))
+                doc.add(svg.path(poly(svg.star_pts(x, y, 14, 6)), "#ffffff", "#ffb01f", 2))
+        save_sized(name, doc, (240, 240))
+    doc = svg.Doc((0, 0, 160, 72), (160, 72))
+    doc.add(svg.rect(6, 10, 148, 56, "#d9c7ea", 28))
+    doc.add(svg.rect(6, 6, 148, 56, doc.grad([(0, "#ffffff"), (1, "#fbf3ff")], 0, 0, 0, 1), 28, "#ffb3d1", 4))
+    save_sized("Plate", doc, (160, 72))
