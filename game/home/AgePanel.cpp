@@ -1,5 +1,6 @@
 #include "game/home/AgePanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(AgePanel);
+MIREL_REGISTER_PANEL(AgePanel);
 
 void AgePanel::OnInit() {
     resourcePath = "Corvel/Prefabs/Panels/AgePanel";
@@ -42,20 +43,20 @@ void AgePanel::StopListening() {
 
 void AgePanel::Inited() {
     priPanel = panelTransform->Find("Privacy");
-    priTitleTxt = FindInPanel<Text>("Privacy/PrivacyTitleText");
-    priPreTxt = FindInPanel<Text>("Privacy/PrivacyPreTxt");
-    priButton = FindInPanel<Button>("Privacy/BlueLine/PrivacyPolicyButton");
-    priButtonTxt = FindInPanel<Text>("Privacy/BlueLine/PrivacyPolicyButton/Text");
-    priOkButton = FindInPanel<Button>("Privacy/PrivacyOkButton");
+    priTitleTxt = FindComponent<Text>(panelTransform, "Privacy/PrivacyTitleText");
+    priPreTxt = FindComponent<Text>(panelTransform, "Privacy/PrivacyPreTxt");
+    priButton = FindComponent<Button>(panelTransform, "Privacy/BlueLine/PrivacyPolicyButton");
+    priButtonTxt = FindComponent<Text>(panelTransform, "Privacy/BlueLine/PrivacyPolicyButton/Text");
+    priOkButton = FindComponent<Button>(panelTransform, "Privacy/PrivacyOkButton");
     agePanel = panelTransform->Find("Age");
-    ageTitleTxt = FindInPanel<Text>("Age/TitleTxt");
-    prePrivacyTxt = FindInPanel<Text>("Age/PreTxt");
-    privacyButton = FindInPanel<Button>("Age/Blue/PrivacyPolicyButton");
-    privacyTxt = FindInPanel<Text>("Age/Blue/PrivacyPolicyButton/Text");
-    gridSHIView = FindInPanel<ScrollViewAge>("Age/AgeSHIContent");
-    gridGEView = FindInPanel<ScrollViewAge>("Age/AgeGEContent");
-    ageOkButton = FindInPanel<Button>("Age/OkButton");
-    ageOkButtonTxt = FindInPanel<Text>("Age/OkButton/Text");
+    ageTitleTxt = FindComponent<Text>(panelTransform, "Age/TitleTxt");
+    prePrivacyTxt = FindComponent<Text>(panelTransform, "Age/PreTxt");
+    privacyButton = FindComponent<Button>(panelTransform, "Age/Blue/PrivacyPolicyButton");
+    privacyTxt = FindComponent<Text>(panelTransform, "Age/Blue/PrivacyPolicyButton/Text");
+    gridSHIView = FindComponent<ScrollViewAge>(panelTransform, "Age/AgeSHIContent");
+    gridGEView = FindComponent<ScrollViewAge>(panelTransform, "Age/AgeGEContent");
+    ageOkButton = FindComponent<Button>(panelTransform, "Age/OkButton");
+    ageOkButtonTxt = FindComponent<Text>(panelTransform, "Age/OkButton/Text");
 
     if (agePanel) agePanel->SetActive(false);
     if (priPanel) priPanel->SetActive(true);
@@ -91,7 +92,7 @@ void AgePanel::InitText() {
     set(prePrivacyTxt, 10248);
     set(privacyTxt, 10246);
     set(ageOkButtonTxt, 10048);
-    set(FindInPanel<Text>("Privacy/PrivacyOkButton/Text"), 10048);
+    set(FindComponent<Text>(panelTransform, "Privacy/PrivacyOkButton/Text"), 10048);
 }
 
 void AgePanel::SetOkEnabled(bool ok) {

@@ -15,8 +15,8 @@ class Text;
 // age rests in the middle of both. Confirming stores that the age was given and reports it; the
 // age itself is not kept. Nothing in the shipped flow opens it; any start-up flow may.
 class AgePanel : public PanelBase {
+    MIREL_PANEL(AgePanel)
 public:
-    static constexpr const char* kPanelName = "AgePanel";
     // The Global setting that holds the privacy policy page's address.
     static constexpr const char* kPrivacyPolicySetting = "privacyPolicy";
 
@@ -41,7 +41,6 @@ public:
     void OnInit() override;
     void Inited() override;
     void Destroy(PanelBase* panel, const std::string& name) override;
-    const char* TypeName() const override { return "AgePanel"; }
 
     void SetOkEnabled(bool ok);
     void OnDigitSelected(bool isShi, int digit);

@@ -1,7 +1,9 @@
 #include "game/home/RatePanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/data/CommonData.h"
@@ -23,7 +25,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(RatePanel);
+MIREL_REGISTER_PANEL(RatePanel);
 
 RatePanel::RatePanel() = default;
 RatePanel::~RatePanel() = default;
@@ -50,11 +52,11 @@ void RatePanel::Inited() {
     };
 
     BGContent = panelTransform->Find("BG");
-    CloseButton = FindInPanel<Button>("BG/CloseButton");
-    OKButton = FindInPanel<Button>("BG/OKButton");
-    TitleTxt = FindInPanel<Text>("BG/TitleTxt");
-    ContentTxt = FindInPanel<Text>("BG/ContentTxt");
-    OkButtonTxt = FindInPanel<Text>("BG/OKButton/Text");
+    CloseButton = FindComponent<Button>(panelTransform, "BG/CloseButton");
+    OKButton = FindComponent<Button>(panelTransform, "BG/OKButton");
+    TitleTxt = FindComponent<Text>(panelTransform, "BG/TitleTxt");
+    ContentTxt = FindComponent<Text>(panelTransform, "BG/ContentTxt");
+    OkButtonTxt = FindComponent<Text>(panelTransform, "BG/OKButton/Text");
     set(TitleTxt, 10055);
     set(ContentTxt, 10056);
     set(OkButtonTxt, 10058);
@@ -63,11 +65,11 @@ void RatePanel::Inited() {
 
     AFRateContent = panelTransform->Find("AFRate");
     starContent = panelTransform->Find("AFRate/StarContent");
-    afratetitleTxt = FindInPanel<Text>("AFRate/Title/Text");
-    fiveStarTxt = FindInPanel<Text>("AFRate/Text");
-    submitTxt = FindInPanel<Text>("AFRate/SubmitButton/Text");
-    submitButton = FindInPanel<Button>("AFRate/SubmitButton");
-    closeButton = FindInPanel<Button>("AFRate/CloseButton");
+    afratetitleTxt = FindComponent<Text>(panelTransform, "AFRate/Title/Text");
+    fiveStarTxt = FindComponent<Text>(panelTransform, "AFRate/Text");
+    submitTxt = FindComponent<Text>(panelTransform, "AFRate/SubmitButton/Text");
+    submitButton = FindComponent<Button>(panelTransform, "AFRate/SubmitButton");
+    closeButton = FindComponent<Button>(panelTransform, "AFRate/CloseButton");
     set(afratetitleTxt, 10055);
     set(fiveStarTxt, 10062);
     set(submitTxt, 10022);
@@ -130,6 +132,8 @@ void RatePanel::GiveGift() {
         gift->rateDressID = ids;
         gm->rewardDataList.push_back(std::move(gift));
     }
+    // The gift's items are one commit: a crash leaves all of them available or none.
+    PlayerPrefs::Batch gift;
     std::stringstream parts(ids);
     for (std::string part; std::getline(parts, part, '#');) {
         int id = 0;
@@ -140,6 +144,7 @@ void RatePanel::GiveGift() {
         }
         PlayerPrefsData::SetDressNeedTrophyItemUnLock(id);
     }
+    gift.Commit();
     RewardManager::Instance()->OnShowRewardPanelLoop();
 }
 

@@ -15,8 +15,8 @@ class Text;
 // dialog whose OK opens the store page; the others get five stars, whose submit opens the store
 // page for more than three stars and always gives the thank-you gift through the reward queue.
 class RatePanel : public PanelBase {
+    MIREL_PANEL(RatePanel)
 public:
-    static constexpr const char* kPanelName = "RatePanel";
     // The Global setting that names the gift's dress items, joined by "#".
     static constexpr const char* kGiftSetting = "rating_reward";
     static constexpr const char* kLitStarGroup = "UI";
@@ -47,7 +47,6 @@ public:
     void Inited() override;
     void OnShow(const PanelPara& para) override;
     void Destroy(PanelBase* panel, const std::string& name) override;
-    const char* TypeName() const override { return "RatePanel"; }
 
     bool organic() const { return organic_; }
     void OnClickStar(int stars);

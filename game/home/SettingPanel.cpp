@@ -1,5 +1,6 @@
 #include "game/home/SettingPanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(SettingPanel);
+MIREL_REGISTER_PANEL(SettingPanel);
 
 void SettingPanel::OnInit() {
     resourcePath = "Corvel/Prefabs/Panels/SettingPanel";
@@ -29,14 +30,14 @@ void SettingPanel::StopListening() {
 
 void SettingPanel::Inited() {
     body = panelTransform->Find("Content");
-    CloseButton = FindInPanel<Button>("Content/CloseButton");
-    TitleTxt = FindInPanel<Text>("Content/TitleTxt");
-    soundOffTxt = FindInPanel<Text>("Content/Sound/background/Off");
-    soundOnTxt = FindInPanel<Text>("Content/Sound/background/On");
-    soundLabel = FindInPanel<Text>("Content/Sound/Text");
-    musicOffTxt = FindInPanel<Text>("Content/Music/background/Off");
-    musicOnTxt = FindInPanel<Text>("Content/Music/background/On");
-    musicLabel = FindInPanel<Text>("Content/Music/Text");
+    CloseButton = FindComponent<Button>(panelTransform, "Content/CloseButton");
+    TitleTxt = FindComponent<Text>(panelTransform, "Content/TitleTxt");
+    soundOffTxt = FindComponent<Text>(panelTransform, "Content/Sound/background/Off");
+    soundOnTxt = FindComponent<Text>(panelTransform, "Content/Sound/background/On");
+    soundLabel = FindComponent<Text>(panelTransform, "Content/Sound/Text");
+    musicOffTxt = FindComponent<Text>(panelTransform, "Content/Music/background/Off");
+    musicOnTxt = FindComponent<Text>(panelTransform, "Content/Music/background/On");
+    musicLabel = FindComponent<Text>(panelTransform, "Content/Music/Text");
     InitText();
     OnClickEventForButton(CloseButton, [this] { Close(); });
 }

@@ -11,8 +11,8 @@ class Text;
 // The settings dialog of the home screen and the dress panel: the music and sound switches
 // (Switch controls placed in the template) with their labels, and a close button.
 class SettingPanel : public PanelBase {
+    MIREL_PANEL(SettingPanel)
 public:
-    static constexpr const char* kPanelName = "SettingPanel";
 
     GameObject* body = nullptr;
     Button* CloseButton = nullptr;
@@ -28,7 +28,6 @@ public:
     void Inited() override;
     void OnShow(const PanelPara& para) override;
     void Destroy(PanelBase* panel, const std::string& name) override;
-    const char* TypeName() const override { return "SettingPanel"; }
 
 protected:
     void OnDestroy() override { StopListening(); }
