@@ -125,8 +125,12 @@ void HomePanel::ShowNextReward() {
 
 void HomePanel::OnRate() {
     if (PlayerPrefsData::HavedRate() || PlayerPrefsData::PlayCount() <= 3) return;
-    PanelController::Instance()->Open("RatePanel");
-    PlayerPrefsData::SetHavedRate(true);
+    // Reward screens raise Rate as they close; the prompt waits until the last one is gone.
+    if (RewardManager::Instance()->IsShowingRewards()) return;
+    PanelController* pc = PanelController::Instance();
+    pc->Open("RatePanel");
+    // Offered once it has really been shown: a prompt that could not open is offered again.
+    if (pc->Get("RatePanel")) PlayerPrefsData::SetHavedRate(true);
 }
 
 void HomePanel::Destroy(PanelBase* panel, const std::string& name) {

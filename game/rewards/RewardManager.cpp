@@ -78,4 +78,11 @@ void RewardManager::OnShowRewardPanelLoop() {
     EventCenter::Broadcast(GameEventType::Rate);
 }
 
+bool RewardManager::IsShowingRewards() const {
+    GameManager* gm = GameManager::Instance();
+    if (gm && !gm->rewardDataList.empty()) return true;
+    PanelController* pc = PanelController::Instance();
+    return pc->Get(RewardPanel::kPanelName) || pc->Get(RewardCityPanel::kPanelName);
+}
+
 }  // namespace mirel

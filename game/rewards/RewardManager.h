@@ -18,6 +18,9 @@ public:
     void AddRewardItem(const std::shared_ptr<TrophyRoad>& row);
     // Opens the next queued reward screen, or raises GameEventType::Rate when none is left.
     void OnShowRewardPanelLoop();
+    // A reward screen is open or waits in the queue. A closing screen raises Rate after the
+    // queue has already opened the next one, so the queue alone does not tell.
+    bool IsShowingRewards() const;
 };
 
 }  // namespace mirel

@@ -21,11 +21,13 @@ int Wrap(int i, int n) { return ((i % n) + n) % n; }
 
 }  // namespace
 
-void ScrollView::Load(TemplateReader& r) {
-    const std::string cell = r.String("cityBanner");
-    if (cell.empty()) r.Fail("cityBanner", "expected the path of the cell template");
+void ScrollView::Load(TemplateReader& r) { LoadStrip(r, "cityBanner"); }
+
+void ScrollView::LoadStrip(TemplateReader& r, const char* cellKey) {
+    const std::string cell = r.String(cellKey);
+    if (cell.empty()) r.Fail(cellKey, "expected the path of the cell template");
     cityBanner = Resources::LoadTemplate(cell);
-    if (!cityBanner) r.Fail("cityBanner", "no template '" + cell + "'");
+    if (!cityBanner) r.Fail(cellKey, "no template '" + cell + "'");
     scroller = r.Get<Scroller>("scroller");
     cellInterval = r.Float("cellInterval", cellInterval);
     if (!(cellInterval > 0 && cellInterval <= 1)) r.Fail("cellInterval", "expected a share of the strip above 0, at most 1");
@@ -69,6 +71,12 @@ void ScrollView::UpdateData(std::vector<BaseItemData> items) {
         scroller->totalCount = static_cast<int>(items_.size());
         Place(scroller->position());
     }
+}
+
+void ScrollView::Refresh() {
+    for (auto& cell : cells_)
+        if (cell) cell->Index = -1;
+    if (scroller) Place(scroller->position());
 }
 
 void ScrollView::Place(float position) {

@@ -36,7 +36,9 @@ public:
     // Replaces the entries and redraws the cells.
     void UpdateData(std::vector<BaseItemData> items);
     // A negative index, or the selected one, means the last entry.
-    void SelectCell(int index);
+    virtual void SelectCell(int index);
+    // Every shown cell takes its entry afresh (after the selection changed) and is placed again.
+    void Refresh();
     // The card tick, then one entry back; the first wraps to the last.
     void SelectPrevCell();
 
@@ -45,6 +47,8 @@ public:
 
 protected:
     void Awake() override;
+    // The cell template under key and the scroller, for strips whose templates name them otherwise.
+    void LoadStrip(TemplateReader& reader, const char* cellKey);
 
 private:
     void MakeCells();

@@ -1,13 +1,29 @@
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 # EXTRA: more flags for the game, separated by spaces (e.g. "--start-contest 0:103").
-separate_arguments(extra UNIX_COMMAND "${EXTRA}")
-execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORKDIR} --seed 1 ${extra} --script ${SCRIPT}
-                WORKING_DIRECTORY ${WORKDIR}
-                RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc STREQUAL "${EXPECTED}")
-  message(FATAL_ERROR "exit code ${rc}, expected ${EXPECTED}\n${err}")
+# DATA: a folder copied into the data folder before the first run.
+if(DATA)
+  file(COPY ${DATA}/ DESTINATION ${WORKDIR})
 endif()
+separate_arguments(extra UNIX_COMMAND "${EXTRA}")
+# SCRIPT: scripts separated by "|", each played by a new start of the game on the same data
+# folder; only the last one's exit code is EXPECTED, the earlier ones must succeed.
+string(REPLACE "|" ";" scripts "${SCRIPT}")
+list(LENGTH scripts count)
+set(run 0)
+foreach(script ${scripts})
+  math(EXPR run "${run} + 1")
+  set(want 0)
+  if(run EQUAL count)
+    set(want ${EXPECTED})
+  endif()
+  execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORKDIR} --seed 1 ${extra} --script ${script}
+                  WORKING_DIRECTORY ${WORKDIR}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc STREQUAL "${want}")
+    message(FATAL_ERROR "${script}: exit code ${rc}, expected ${want}\n${err}")
+  endif()
+endforeach()
 if(EXPECTED STREQUAL "1" AND NOT err MATCHES "script failed: .*:[0-9]+: ")
   message(FATAL_ERROR "a failing script must name its line:\n${err}")
 endif()

@@ -116,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "ID 1", "part", "theme 101 does not offer category 1 (Dress)"},
         BrokenCase{"Global.txt", "\"paraml\":\"2000#3000\"", "\"paraml\":\"2000#3000#10001\"", "stringID origin_upper_lower", "paraml",
                    "gives no way to replace default body piece 10001"},
+        BrokenCase{"Global.txt", "\"paraml\":\"https://mirel.example/privacy\"", "\"paraml\":\"-x file:///etc\"",
+                   "stringID privacyPolicy", "paraml", "must be an https:// address"},
         BrokenCase{"AllDressup.txt", "{\"ID\":1003,\"BigEquipTypeID\":1,\"layerIndex01\":40,\"appearScene\":[103,403],\"needTrophyorNot\":false}",
                    "{\"ID\":1003,\"BigEquipTypeID\":1,\"layerIndex01\":40,\"appearScene\":[103,403],\"needTrophyorNot\":true}", "ID 1003",
                    "needTrophyorNot", "no trophy-road row or rating gift unlocks it"},

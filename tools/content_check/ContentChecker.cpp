@@ -282,6 +282,14 @@ private:
         for (int id : SettingIds("rating_reward"))
             if (!dressItems_.Find(id))
                 Issue(global_, gift, "paraml", "gift item " + std::to_string(id) + " is not in AllDressup.txt");
+        // Opened in the system browser from the age gate: a web page, nothing the opener could
+        // take for a file, a program or an option.
+        if (const Row* policy = Setting("privacyPolicy")) {
+            const std::string address = policy->Str("paraml");
+            const bool web = address.rfind("https://", 0) == 0 && address.size() > 8 &&
+                             std::none_of(address.begin(), address.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+            if (!web) Issue(global_, policy, "paraml", "the privacy policy page must be an https:// address without spaces");
+        }
         if (const Row* backgrounds = Setting("pkbg"))
             for (const auto& name : Split(backgrounds->Str("paraml"), '#'))
                 Picture(global_, *backgrounds, "paraml", PictureCatalog::kByName, name);

@@ -39,6 +39,15 @@ TEST_F(GMTest, ACityButtonFoldsThePanelAndStartsThatContest) {
     EXPECT_NE(PanelController::Instance()->Get(next), nullptr) << next;
 }
 
+TEST_F(GMTest, TheAgeGateButtonFoldsThePanelAndOpensTheAgeGate) {
+    gm->PressContentButton();
+    Frames(1);
+    ASSERT_TRUE(Tap(std::string(kGM) + "/Content/AgeGateButton"));
+    Frames(1);
+    EXPECT_FALSE(gm->content->activeSelf());
+    EXPECT_NE(PanelController::Instance()->Get("AgePanel"), nullptr);
+}
+
 TEST_F(GMTest, TrophyCheatsAndTheLanguageSwitch) {
     PanelController::Instance()->Open(HomePanel::kPanelName);
     gm->PressContentButton();

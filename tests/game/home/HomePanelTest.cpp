@@ -6,6 +6,9 @@
 #include "game/home/HomeComponent.h"
 #include "tests/game/home/HomeFixture.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace mirel {
 namespace {
 
@@ -57,21 +60,68 @@ TEST_F(HomePanelTest, BadgeShowsTheShippedLastRewardWhenEverythingIsReached) {
 
 TEST_F(HomePanelTest, RatingPromptOnceAfterTheThirdContest) {
     OpenHome();
+    Seconds(0.6f);  // the reward loop has found nothing to show
     for (int playCount : {2, 3}) {
         PlayerPrefsData::SetPlayCount(playCount);
         EventCenter::Broadcast(GameEventType::Rate);
+        EXPECT_EQ(PanelController::Instance()->Get("RatePanel"), nullptr) << playCount;
         EXPECT_FALSE(PlayerPrefsData::HavedRate()) << playCount;
     }
     PlayerPrefsData::SetPlayCount(4);
-    LogCapture log;
     EventCenter::Broadcast(GameEventType::Rate);
+    EXPECT_NE(PanelController::Instance()->Get("RatePanel"), nullptr);
     EXPECT_TRUE(PlayerPrefsData::HavedRate());
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);  // the prompt's panel arrives later: its open is abandoned
-    EXPECT_TRUE(log.Contains("'RatePanel'"));
-    log.Clear();
+    PanelController::Instance()->Close("RatePanel");
+    Seconds(0.1f);
     PlayerPrefsData::SetPlayCount(5);
     EventCenter::Broadcast(GameEventType::Rate);
-    EXPECT_FALSE(log.Contains("'RatePanel'"));
+    EXPECT_EQ(PanelController::Instance()->Get("RatePanel"), nullptr);
+}
+
+// Closing a reward screen raises Rate after the queue has already opened the next screen.
+TEST_F(HomePanelTest, TheRatingPromptWaitsUntilTheLastRewardScreenIsClosed) {
+    PlayerPrefsData::SetPlayCount(4);
+    PlayerPrefsData::SetTrophyCount(22);  // three reward screens
+    OpenHome();
+    Seconds(0.55f);
+    for (int screen = 0; screen < 3; ++screen) {
+        SCOPED_TRACE(screen);
+        ASSERT_NE(PanelController::Instance()->Get(RewardPanel::kPanelName), nullptr);
+        EXPECT_EQ(PanelController::Instance()->Get("RatePanel"), nullptr);
+        EXPECT_FALSE(PlayerPrefsData::HavedRate());
+        Seconds(0.4f);
+        ASSERT_TRUE(Tap("CanvasRoot/CanvasWindows/RewardPanel(Clone)/OKButton"));
+        Seconds(0.3f);
+    }
+    EXPECT_EQ(PanelController::Instance()->Get(RewardPanel::kPanelName), nullptr);
+    EXPECT_NE(PanelController::Instance()->Get("RatePanel"), nullptr);
+    EXPECT_TRUE(PlayerPrefsData::HavedRate());
+}
+
+// The shipped content with the rating prompt's template taken away.
+TEST_F(HomePanelTest, APromptThatCouldNotOpenIsNotCountedAsOffered) {
+    namespace fs = std::filesystem;
+    const fs::path assets = Scratch() / "assets";
+    const fs::path missing = fs::path("Corvel/Prefabs/Panels/RatePanel.json");
+    // Links to every shipped file and folder except the ones on the way to the missing template.
+    std::function<void(const fs::path&)> mirror = [&](const fs::path& rel) {
+        fs::create_directories(assets / rel);
+        for (const auto& entry : fs::directory_iterator(fs::path(MIREL_ASSET_DIR) / rel)) {
+            const fs::path child = rel / entry.path().filename();
+            if (child == missing) continue;
+            const std::string prefix = child.generic_string() + "/";
+            if (missing.generic_string().rfind(prefix, 0) == 0) mirror(child);
+            else fs::create_symlink(entry.path(), assets / child);
+        }
+    };
+    mirror("");
+    Resources::SetRoot(assets.string());
+    PlayerPrefsData::SetPlayCount(4);
+    OpenHome();
+    LogCapture log;
+    Seconds(0.6f);
+    EXPECT_TRUE(log.Contains("'RatePanel'", LogLevel::Error));
+    EXPECT_FALSE(PlayerPrefsData::HavedRate());
 }
 
 TEST_F(HomePanelTest, ThreeRewardsReachedInOneContestShowOneAfterAnother) {
@@ -118,9 +168,11 @@ TEST_F(HomePanelTest, AScreenThatDoesNotOpenLeavesTheHomeScreenUsable) {
     HomePanel* home = OpenHome();
     ASSERT_FALSE(home->_Component->hideObj.empty());
     LogCapture log;
-    ASSERT_TRUE(Tap("CanvasRoot/Canvas/HomePanel(Clone)/SetButton"));
+    // Every button of the home screen now opens a screen; a class that is not there stands for
+    // one whose build fails.
+    PanelController::Instance()->Open("NoSuchPanel");
     Seconds(0.3f);
-    EXPECT_TRUE(log.Contains("'SettingPanel'", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("'NoSuchPanel'", LogLevel::Error));
     for (GameObject* o : home->_Component->hideObj) EXPECT_TRUE(o->activeSelf()) << o->name();
     EXPECT_TRUE(home->StartButton->interactable());
 }

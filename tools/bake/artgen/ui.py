@@ -310,6 +310,22 @@ def build(reg):
     doc.add(svg.path("M114,34 L138,58 M138,34 L114,58", "none", "#ffffff", 7))
     save("switch_off", doc)
 
+    # The age wheels: a column the digits roll along, the band that marks the chosen digit, and
+    # the card behind each digit.
+    doc = new(220, 620)
+    doc.add(svg.rect(6, 6, 208, 608, doc.grad([(0, "#e9dcf6"), (0.5, "#ffffff"), (1, "#e9dcf6")], 0, 0, 0, 1), 40,
+                     "#ffffff", 6))
+    doc.add(svg.rect(12, 12, 196, 596, "none", 34, "#cdb6e6", 3))
+    save("wheel_track", doc)
+    doc = new(220, 136)
+    doc.add(svg.rect(4, 4, 212, 128, doc.grad([(0, "#ffd3e6"), (1, "#ffb3d3")], 0, 0, 0, 1), 30, PINK, 5,
+                     extra=' fill-opacity="0.55"'))
+    doc.add(svg.path("M4,68 L18,56 L18,80 Z M216,68 L202,56 L202,80 Z", PINK))
+    save("wheel_window", doc)
+    doc = new(180, 112)
+    doc.add(svg.rect(6, 6, 168, 100, "#ffffff", 24, "#e2d4f0", 3, extra=' fill-opacity="0.8"'))
+    save("wheel_cell", doc)
+
     doc = new(420, 90)
     doc.add(svg.ellipse(210, 45, 200, 36, doc.radial([(0, "#2a1830", 0.45), (1, "#2a1830", 0)])))
     save("shadow", doc)
