@@ -19,7 +19,6 @@ public:
     void ClearHole() { shape_ = Shape::None; }
     Shape shape() const { return shape_; }
     Vector2 holeCenter() const { return hole_.center(); }
-    const Rect& holeRect() const { return hole_; }
     float holeRadius() const { return radius_; }
     // Width of the soft edge, in local units, outside the hole.
     float feather = 28;

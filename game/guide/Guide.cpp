@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace mirel {
 
@@ -38,7 +39,6 @@ void Guide::Update() {
 void Guide::FocusOn(GameObject* target, Shape shape, std::function<void()> onTargetClick) {
     target_ = target;
     onTargetClick_ = std::move(onTargetClick);
-    shape_ = shape;
     rectHole_ = shape == Shape::Rect;
     if (shape != Shape::Rect) FillScreen();
     PlaceHole();
@@ -89,15 +89,14 @@ void Guide::PlaceHole() {
 void Guide::OnPointerClick(PointerEventData& e) {
     GameObject* t = target_.get();
     if (!t) return;
-    for (GameObject* hit : UISystem::Get().RaycastAll(e.position)) {
-        if (hit == gameObject()) continue;
-        if (hit != t) continue;
-        // The step's callback may refocus the overlay: keep this one.
-        std::function<void()> callback = onTargetClick_;
-        UISystem::SendPointerClick(t, e);
-        if (callback) callback();
-        return;
-    }
+    // Anything else under the finger (the overlay itself first) is passed over; with the target
+    // not among the hits the tap is swallowed.
+    const std::vector<GameObject*> hits = UISystem::Get().RaycastAll(e.position);
+    if (std::find(hits.begin(), hits.end(), t) == hits.end()) return;
+    // The control's receivers may refocus the overlay: the callback is this focus's.
+    std::function<void()> callback = onTargetClick_;
+    UISystem::SendPointerClick(t, e);
+    if (callback) callback();
 }
 
 }  // namespace mirel

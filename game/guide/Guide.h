@@ -34,9 +34,7 @@ public:
     bool catchesTaps() const;
 
     GameObject* target() const { return target_.get(); }
-    Shape shape() const { return shape_; }
     CutoutMask* maskImage() const { return maskImage_; }
-    GuideConfig* config() const { return config_.get(); }
 
     void OnPointerClick(PointerEventData& e) override;
     const char* TypeName() const override { return "Guide"; }
@@ -53,7 +51,6 @@ private:
     // Puts the hole where the target is now; no hole once it has gone.
     void PlaceHole();
 
-    Shape shape_ = Shape::Circle;
     bool rectHole_ = false;
     CutoutMask* maskImage_ = nullptr;
     Ref<GameObject> target_;

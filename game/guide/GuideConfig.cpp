@@ -144,7 +144,6 @@ void GuideConfig::ShowStep(GuideType step) {
                     Log::Warningf("Guide: step {} has no control at '{}'; taps pass through", EnumMemberName(step), path);
                 guide_.SetGuideMIngRaycast(false);
                 guide_.Unfocus();
-                target_.reset();
                 HideFx();
             } else {
                 std::function<void()> onTap;
@@ -159,7 +158,6 @@ void GuideConfig::ShowStep(GuideType step) {
                         break;
                     case OnTap::EndGuide: onTap = [] { GuideCtr::Instance()->Guide_EndOver(); }; break;
                 }
-                target_ = target;
                 guide_.FocusOn(target, Guide::Shape::Circle, std::move(onTap));
                 const Vector3 at = WorldCenter(*target);
                 if (fx_) {
@@ -213,7 +211,7 @@ bool GuideConfig::FxShown() const {
 }
 
 void GuideConfig::Tick() {
-    GameObject* target = target_.get();
+    GameObject* target = guide_.target();
     if (target && fx_) {
         RectTransform& fx = fx_->transform();
         fx.setPosition(WorldCenter(*target));

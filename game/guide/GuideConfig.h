@@ -50,8 +50,6 @@ private:
     Guide& guide_;
     Ref<GameObject> tip_, fx_, finger_;
     Text* tipText_ = nullptr;
-    Ref<GameObject> target_;
-    float halfScreenWidth_ = 0, halfScreenHeight_ = 0;
     float veil_ = 0;
     Tween fingerMove_;
     // A missing control is reported once per step, however often the step is announced.

@@ -87,9 +87,13 @@ TEST_F(CutoutMaskTest, TheVeilCoversItsRectangleOnceAndLeavesTheHoleClear) {
             // The hole's edge and the soft edge beyond it, measured as the shape does.
             const float reach = k.circle ? std::hypot(d.x, d.y) : std::max(std::fabs(d.x), std::fabs(d.y));
             const Coverage c = At(list, p);
-            if (reach < k.size - 0.5f) wrong += c.triangles != 0;
-            else if (reach > k.size + mask->feather + 0.5f) wrong += c.triangles != 1 || std::fabs(c.alpha - 0.5f) > 0.01f;
-            else wrong += c.triangles != 1 || c.alpha > 0.5f + 0.01f;
+            // Within a unit of an edge the curve is drawn as chords: not looked at.
+            bool bad = false;
+            if (reach < k.size - 1) bad = c.triangles != 0;
+            else if (reach > k.size + mask->feather + 1) bad = c.triangles != 1 || std::fabs(c.alpha - 0.5f) > 0.01f;
+            else if (reach > k.size + 1 && reach < k.size + mask->feather - 1) bad = c.triangles != 1 || c.alpha > 0.5f;
+            if (bad) ADD_FAILURE() << k.name << ": at " << p.x << ", " << p.y << " " << c.triangles << " triangles, alpha " << c.alpha;
+            wrong += bad;
         });
         EXPECT_EQ(wrong, 0) << k.name;
         for (const DrawCommand& cmd : list.commands()) EXPECT_EQ(cmd.texture, nullptr) << k.name << ": the veil is plain geometry";
@@ -102,7 +106,7 @@ TEST_F(CutoutMaskTest, WithoutAHoleTheVeilIsOneRectangle) {
     mask->ClearHole();
     DrawList list = Draw(*mask);
     EXPECT_EQ(list.quadCount(), 1u);
-    EXPECT_EQ(At(list, {500, 500}).triangles, 1);
+    EXPECT_EQ(At(list, {503.3f, 497.1f}).triangles, 1);
 }
 
 }  // namespace

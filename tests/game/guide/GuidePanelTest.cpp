@@ -128,22 +128,27 @@ TEST_F(GuidePanelTest, TheDressStepsPointAtTheirCellsAndTheFingerHintYieldsToThe
     ASSERT_TRUE(Open());
     Guide* guide = OpenGuide();
     ASSERT_TRUE(guide);
-    Seconds(0.2f);  // the panel's set-up announced the first dress cell a moment later
+    // As the panel's set-up does once the overlay is there: the first dress cell, a moment later.
+    GuideCtr::Instance()->Guide_DressFirstItemButton();
+    Seconds(0.2f);
     EXPECT_EQ(guide->target(), Node("CanvasRoot/Canvas/DressPanel(Clone)/UI/Bottom")->GetChild(0)->Find("Viewport/Content")->GetChild(2));
     EXPECT_FALSE(guide->catchesTaps());
     EXPECT_TRUE(Shown("GuideFx"));
 
-    // A lipstick picked while the preview button is out and the tool never touched: the hint
-    // plays and the preview button is the target, its effect hidden until the tool is pressed.
+    // The dress on, then a lipstick, which makes the look ready: the preview button slides out
+    // as the hint starts. The hint plays and the preview button is the target, its effect
+    // hidden until the tool is pressed.
+    ASSERT_TRUE(Tap(guide->target()));
     GuideCtr* ctr = GuideCtr::Instance();
-    ctr->isClickDressitem = true;
-    ctr->isPreviewShow = true;
+    EXPECT_TRUE(ctr->isClickDressitem);
+    EXPECT_FALSE(ctr->isPreviewShow);
     int lipstick = 0;
     for (const auto& [id, cell] : GM()->dic_LittleItem)
         if (cell->item()->BigEquipTypeID == BigEquipType::Lip && id != Record(BigEquipType::Lip)->DeleteID) lipstick = id;
     ASSERT_NE(lipstick, 0) << "the tutorial theme has a lipstick";
     Choose(lipstick);
     Frames(1);
+    ASSERT_TRUE(ctr->isPreviewShow);
     GameObject* preview = Node("CanvasRoot/Canvas/DressPanel(Clone)/UI/PreViewButton");
     EXPECT_EQ(guide->target(), preview);
     EXPECT_TRUE(Shown("finger"));
