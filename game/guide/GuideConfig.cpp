@@ -1,6 +1,7 @@
 #include "game/guide/GuideConfig.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -90,7 +91,7 @@ GuideConfig::GuideConfig(Guide& guide) : guide_(guide) {
     tip_ = own->Find("tip");
     fx_ = own->Find("GuideFx");
     finger_ = own->Find("finger");
-    if (GameObject* text = own->Find("tip/tipText")) tipText_ = text->GetComponent<Text>();
+    tipText_ = FindComponent<Text>(own, "tip/tipText");
     if (!tip_ || !fx_ || !finger_ || !tipText_)
         Log::Errorf("GuideConfig: '{}' lacks one of tip, tip/tipText, GuideFx, finger", own->Path());
     EventCenter::AddListener(GuideType::GuideStep, this, &GuideConfig::ShowStep);

@@ -4,7 +4,7 @@
 
 namespace mirel {
 
-MIREL_PANEL(GuidePanel);
+MIREL_REGISTER_PANEL(GuidePanel);
 
 void GuidePanel::OnInit() {
     resourcePath = kTemplate;
