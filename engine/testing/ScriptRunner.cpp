@@ -206,6 +206,11 @@ ScriptRunner::Outcome ScriptRunner::RunLine(size_t index, std::string& error) {
         GameObject* n = TestDriver::Resolve(path);
         if (!n) return fail("no node at path '" + path + "'");
         if (!n->activeInHierarchy()) return fail("expected '" + path + "' to be active");
+    } else if (cmd == "expect-inactive") {
+        std::string path;
+        if (!(in >> path)) return fail("expect-inactive needs PATH");
+        if (GameObject* n = TestDriver::Resolve(path); n && n->activeInHierarchy())
+            return fail("expected '" + path + "' to be missing or inactive");
     } else if (cmd == "expect-text") {
         std::string path, text, actual;
         if (!(in >> path)) return fail("expect-text needs PATH TEXT");

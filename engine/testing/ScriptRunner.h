@@ -10,7 +10,8 @@ namespace mirel {
 // Plays a script, one command a line (a line starting with '#' is a comment):
 //   wait SECONDS | frames N | tap PATH | press PATH | release
 //   drag PATH X1 Y1 X2 Y2 SECONDS   (offsets from the node's centre, canvas units, y up)
-//   screenshot FILE | dump FILE | expect-active PATH | expect-text PATH TEXT | quit
+//   screenshot FILE | dump FILE | expect-active PATH | expect-inactive PATH (missing or hidden)
+//   expect-text PATH TEXT | quit
 //   expect-pref KEY VALUE   (the value the preference file holds, as text)
 //   expect-picture PATH NAME   (the picture the node's image shows; "-" for none or switched off)
 //   expect-lines FILE N TEXT   (FILE, from the working folder, has N lines holding TEXT)

@@ -81,8 +81,10 @@ Matrix2D LocalMatrix(const RectTransform& rt, const Rect& parentRect) {
     return {s.x, 0, 0, s.y, p.x, p.y};
 }
 
+// hit ends as the top-most target under the point; every target hit is added to all, when given,
+// bottom-most first.
 void RaycastNode(const GameObject& n, const Matrix2D& parentWorld, const Rect& parentRect, bool inClip,
-                 ClipRect clip, Vector2 point, GameObject*& hit) {
+                 ClipRect clip, Vector2 point, GameObject*& hit, std::vector<GameObject*>* all) {
     if (!n.activeInHierarchy()) return;
     const RectTransform& rt = n.transform();
     Rect rect = rt.RectIn(parentRect);
@@ -98,11 +100,14 @@ void RaycastNode(const GameObject& n, const Matrix2D& parentWorld, const Rect& p
     if (target || clips) {
         Vector2 local = world.Inverse().Apply(point);
         bool inside = rect.Contains(local);
-        if (target && inside && inClip) hit = const_cast<GameObject*>(&n);
+        if (target && inside && inClip) {
+            hit = const_cast<GameObject*>(&n);
+            if (all) all->push_back(hit);
+        }
         if (clips && !inside) inClip = false;
     }
     (void)clip;
-    for (int i = 0; i < n.childCount(); ++i) RaycastNode(*n.GetChild(i), world, rect, inClip, clip, point, hit);
+    for (int i = 0; i < n.childCount(); ++i) RaycastNode(*n.GetChild(i), world, rect, inClip, clip, point, hit, all);
 }
 
 template <typename Handler>
@@ -135,8 +140,20 @@ void Execute(GameObject* n, Fn&& fn) {
 
 GameObject* UISystem::Raycast(Vector2 point) const {
     GameObject* hit = nullptr;
-    for (auto& r : Scene::Active().roots()) RaycastNode(*r, kIdentity, Rect{}, true, ClipRect{}, point, hit);
+    for (auto& r : Scene::Active().roots()) RaycastNode(*r, kIdentity, Rect{}, true, ClipRect{}, point, hit, nullptr);
     return hit;
+}
+
+std::vector<GameObject*> UISystem::RaycastAll(Vector2 point) const {
+    GameObject* hit = nullptr;
+    std::vector<GameObject*> all;
+    for (auto& r : Scene::Active().roots()) RaycastNode(*r, kIdentity, Rect{}, true, ClipRect{}, point, hit, &all);
+    std::reverse(all.begin(), all.end());
+    return all;
+}
+
+void UISystem::SendPointerClick(GameObject* target, PointerEventData& e) {
+    Execute<IPointerClickHandler>(target, [&](auto& h) { h.OnPointerClick(e); });
 }
 
 // Inline in both walks: it runs for every node of the screen, every frame.

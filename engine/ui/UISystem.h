@@ -31,6 +31,10 @@ public:
 
     // The top-most raycast target under a screen point (y up), or null.
     GameObject* Raycast(Vector2 screenPoint) const;
+    // Every raycast target under a screen point, nearest first.
+    std::vector<GameObject*> RaycastAll(Vector2 screenPoint) const;
+    // Runs the click receivers of that node alone (not of its parents), as a tap on it would.
+    static void SendPointerClick(GameObject* target, PointerEventData& e);
     // Builds the whole scene's geometry for an output of the screen size.
     void BuildDrawList(DrawList& list) const;
 

@@ -5,12 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "game/analytics/AnalyticsMgr.h"
 #include "game/data/GameManager.h"
 #include "game/data/DressUpData.h"
 #include "game/data/GameBigTypeDataBase.h"
 #include "game/data/MakeUpData.h"
-#include "game/data/PlayerPrefsData.h"
 #include "game/dressup/DressPictures.h"
 #include "game/dressup/DressUpMananger.h"
 #include "game/dressup/Role.h"
@@ -89,7 +87,8 @@ void LittleItem::OnClick() {
     DressUpMananger::Instance()->OnClickItem(item_, false);
     EventCenter::Broadcast(GameEventType::PreViewState);
     LipstickTool();
-    if (PlayerPrefsData::IsGuide()) NotifyGuide();
+    const GameBigTypeDataBase* record = DressUpMananger::CategoryRecord(item_->BigEquipTypeID);
+    GuideCtr::Instance()->Guide_ItemClick(item_->BigEquipTypeID, record && item_->ID == record->DeleteID);
 }
 
 void LittleItem::LipstickTool() {
@@ -97,53 +96,6 @@ void LittleItem::LipstickTool() {
     const GameBigTypeDataBase* record = DressUpMananger::CategoryRecord(BigEquipType::Lip);
     if (record && item_->ID == record->DeleteID) return;
     EventCenter::Broadcast(GameEventType::LipstickTool, item_);
-}
-
-void LittleItem::NotifyGuide() {
-    GuideCtr* guide = GuideCtr::Instance();
-    AnalyticsMgr* analytics = AnalyticsMgr::Instance();
-    const BigEquipType category = item_->BigEquipTypeID;
-    const GameBigTypeDataBase* record = DressUpMananger::CategoryRecord(category);
-    const bool none = record && item_->ID == record->DeleteID;
-    switch (category) {
-        case BigEquipType::Dress:
-            if (none) return;
-            guide->isClickDressitem = true;
-            guide->Guide_ToMakeUpButton();
-            analytics->GuideStep(3);
-            return;
-        case BigEquipType::Lip:
-            if (none) return;
-            guide->isClickLipItem = true;
-            guide->Guide_LipDragAni();
-            analytics->GuideStep(6);
-            return;
-        case BigEquipType::UpCoat:
-        case BigEquipType::DownWaist:
-        case BigEquipType::Shoes:
-        case BigEquipType::Bag:
-        case BigEquipType::Acc:
-        case BigEquipType::NeckLace:
-        case BigEquipType::Earrings:
-        case BigEquipType::Glasses:
-        case BigEquipType::Tattoo:
-            guide->Guide_DressItemClick();
-            analytics->GuideStep(4);
-            return;
-        case BigEquipType::Hair:
-        case BigEquipType::Eyes:
-        case BigEquipType::Face:
-        case BigEquipType::EyeLash:
-        case BigEquipType::EyeShadow:
-        case BigEquipType::EyeBrow:
-            if (none) return;
-            guide->isClickLipItemTuMo = true;
-            guide->Guide_MakeUpItemClick();
-            analytics->GuideStep(6);
-            return;
-        case BigEquipType::None:
-            return;
-    }
 }
 
 }  // namespace mirel

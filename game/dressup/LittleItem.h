@@ -43,7 +43,6 @@ public:
 private:
     void Bind(GameObject* node);
     void SetHighlight(bool on);
-    void NotifyGuide();
 
     GameItemBase* item_;
     bool isMakeUp_;

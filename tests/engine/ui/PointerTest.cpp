@@ -164,5 +164,24 @@ TEST_F(UITest, PathsWithChildIndicesResolve) {
     EXPECT_EQ(TestDriver::Resolve("CanvasRoot/Nope"), nullptr);
 }
 
+TEST_F(UITest, EveryTargetUnderAPointComesNearestFirstAndAClickCanBeSentToOneNode) {
+    GameObject* root = FromJson(kOverlap);
+    int back = 0, front = 0;
+    root->Find("Back")->GetComponent<Button>()->onClick().AddListener([&] { ++back; });
+    root->Find("Front/Face")->GetComponent<Button>()->onClick().AddListener([&] { ++front; });
+    driver->Frames(1);
+    GameObject* face = root->Find("Front/Face");
+    const std::vector<GameObject*> hits = UISystem::Get().RaycastAll(TestDriver::ScreenCenter(face));
+    EXPECT_EQ(hits, (std::vector<GameObject*>{face, root->Find("Back")})) << "the label is no target";
+
+    // Sent to the face's parent, which has no click receiver of its own, a click reaches nobody.
+    PointerEventData e;
+    UISystem::SendPointerClick(root->Find("Front"), e);
+    EXPECT_EQ(front + back, 0);
+    UISystem::SendPointerClick(face, e);
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 0);
+}
+
 }  // namespace
 }  // namespace mirel

@@ -46,14 +46,13 @@ TEST_F(GameLoadingPanelTest, GuideOpensOnlyWhileTheTutorialIsDue) {
         SCOPED_TRACE(::testing::Message() << "IsGuide " << c.guide << ", IsGuideComplete " << c.complete);
         PlayerPrefsData::SetIsGuide(c.guide);
         PlayerPrefsData::SetIsGuideComplete(c.complete);
-        LogCapture log;
         PanelController::Instance()->Open(GameLoadingPanel::kPanelName);
         Seconds(4.5f);
-        // The overlay arrives with the guide itself; until then its open is abandoned with one error.
-        EXPECT_EQ(log.Contains("'GuidePanel'", LogLevel::Error), c.opensGuide);
+        EXPECT_EQ(PanelCopy("CanvasWindows", "GuidePanel") != nullptr, c.opensGuide);
         EXPECT_EQ(PlayerPrefsData::IsGuide(), c.guide && !c.complete);
         EXPECT_NE(PanelCopy("Canvas", "HomePanel"), nullptr);
         PanelController::Instance()->Close("HomePanel");
+        if (c.opensGuide) PanelController::Instance()->Close("GuidePanel");
         Frames(1);
     }
 }

@@ -298,6 +298,17 @@ def build(reg):
     doc.add(svg.path(hand, doc.grad([(0, "#ffffff"), (1, "#f2e8f6")], 0, 0, 1, 1), "#ffffff", 2))
     doc.add(svg.path("M86,96 L88,118 M118,94 L118,118", "none", "#c4bccf", 3))
     save("finger", doc)
+    # The guide's pointing ring (it pulses outwards) and its tip bubble, which sits above or
+    # beside the control it talks about, so it has no tail.
+    doc = new(240, 240)
+    doc.add(svg.circle(120, 120, 104, "none", PINK, 12))
+    doc.add(svg.circle(120, 120, 104, "none", "#ffffff", 4))
+    save("guide_ring", doc)
+    doc = new(640, 160)
+    doc.add(svg.rect(10, 16, 620, 136, svg.dark(PINK, 0.45), 56))
+    doc.add(svg.rect(10, 10, 620, 136, doc.grad([(0, "#6a4070"), (1, INK)], 0, 0, 0, 1), 56, PINK, 6))
+    doc.add(svg.rect(60, 20, 520, 26, "#ffffff", 13, extra=' fill-opacity="0.18"'))
+    save("bubble_guide", doc)
 
     doc = new(180, 90)
     doc.add(svg.rect(6, 6, 168, 78, doc.grad([(0, "#7fe8c0"), (1, MINT)], 0, 0, 0, 1), 39, "#ffffff", 4))
