@@ -77,6 +77,13 @@ bool OnLine(const GameObject* a, const GameObject* b) {
     return false;
 }
 
+// Whether the node on top, or one it belongs to, hands a tap on to `target`.
+bool ForwardsTap(const GameObject* top, const GameObject& target) {
+    for (const GameObject* p = top; p; p = p->parent())
+        if (const auto* forwarder = p->GetComponent<ITapForwarder>(); forwarder && forwarder->ForwardsTapTo(target)) return true;
+    return false;
+}
+
 }  // namespace
 
 GameObject* TestDriver::Reachable(const std::string& path, std::string& error) {
@@ -92,7 +99,7 @@ GameObject* TestDriver::Reachable(const std::string& path, std::string& error) {
     else if (!std::isfinite(c.x) || !std::isfinite(c.y) || c.x < 0 || c.y < 0 || c.x > static_cast<float>(w) ||
              c.y > static_cast<float>(h))
         error = fmt::format("'{}' is off screen: its centre ({:.0f}, {:.0f}) is outside the {}x{} screen", path, c.x, c.y, w, h);
-    else if (GameObject* top = UISystem::Get().Raycast(c); top && !OnLine(top, n) && !OnLine(n, top))
+    else if (GameObject* top = UISystem::Get().Raycast(c); top && !OnLine(top, n) && !OnLine(n, top) && !ForwardsTap(top, *n))
         error = "'" + path + "' is covered by '" + top->Path() + "' at its centre";
     else return n;
     return nullptr;
@@ -107,6 +114,14 @@ bool TestDriver::Press(const std::string& path, std::string& error) {
     pressed_ = true;
     Frames(1);
     return true;
+}
+
+void TestDriver::TapAt(Vector2 p) {
+    Input::SetPointer(p);
+    Input::Press(p);
+    pressed_ = true;
+    Frames(1);
+    Release();
 }
 
 void TestDriver::Release() {

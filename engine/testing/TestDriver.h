@@ -30,6 +30,8 @@ public:
     bool Tap(const std::string& path, std::string& error);
     bool Press(const std::string& path, std::string& error);
     void Release();
+    // A finger on the screen at a point (pixels, y up), whatever lies there.
+    void TapAt(Vector2 screenPoint);
     // Drags from the node's centre + from to its centre + to (canvas units), over seconds.
     bool Drag(const std::string& path, Vector2 from, Vector2 to, float seconds, std::string& error);
     static bool TextOf(const std::string& path, std::string& text, std::string& error);

@@ -26,4 +26,8 @@ struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void 
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData& e) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData& e) = 0; };
 
+// A control on top that hands a tap on to one underneath (an overlay's tap filter): a finger on
+// `target` there does reach it.
+struct ITapForwarder { virtual ~ITapForwarder() = default; virtual bool ForwardsTapTo(const GameObject& target) const = 0; };
+
 }  // namespace mirel

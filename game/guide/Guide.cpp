@@ -86,6 +86,12 @@ void Guide::PlaceHole() {
     }
 }
 
+bool Guide::ForwardsTapTo(const GameObject& target) const {
+    for (const GameObject* p = &target; p; p = p->parent())
+        if (p == target_.get()) return true;
+    return false;
+}
+
 void Guide::OnPointerClick(PointerEventData& e) {
     GameObject* t = target_.get();
     if (!t) return;

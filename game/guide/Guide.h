@@ -16,7 +16,7 @@ class GuideConfig;
 // points at, and the tap filter. While it catches taps, only a tap that lands on the focused
 // control reaches the game (and then the step's callback runs); every other tap is swallowed.
 // While it does not, taps pass through to whatever lies underneath and no callback runs.
-class Guide : public Component, public IPointerClickHandler {
+class Guide : public Component, public IPointerClickHandler, public ITapForwarder {
 public:
     enum class Shape { Circle = 0, Rect = 1, Null = 2 };
 
@@ -37,6 +37,8 @@ public:
     CutoutMask* maskImage() const { return maskImage_; }
 
     void OnPointerClick(PointerEventData& e) override;
+    // A tap on the focused control (or a part of it) goes through to it.
+    bool ForwardsTapTo(const GameObject& target) const override;
     const char* TypeName() const override { return "Guide"; }
 
     // Room left between the focused control and the edge of the hole, in canvas units.

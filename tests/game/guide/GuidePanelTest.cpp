@@ -53,6 +53,8 @@ protected:
         pair->Find("Left")->GetComponent<Button>()->onClick().AddListener([this] { taps.push_back("left"); });
         pair->Find("Right")->GetComponent<Button>()->onClick().AddListener([this] { taps.push_back("right"); });
     }
+    // A finger where the named button is: the overlay may lie over it.
+    void TapOver(const char* which) { driver->TapAt(TestDriver::ScreenCenter(Node(std::string("CanvasRoot/Canvas/Pair(Clone)/") + which))); }
     bool TapPair(const char* which) {
         std::string error;
         bool ok = driver->Tap(std::string("CanvasRoot/Canvas/Pair(Clone)/") + which, error);
@@ -71,7 +73,7 @@ TEST_F(GuidePanelTest, WhileCatchingTapsOnlyTheFocusedControlIsReachedAndThenThe
     guide->SetGuideMIngRaycast(true);
     Frames(1);
 
-    TapPair("Right");
+    TapOver("Right");
     EXPECT_TRUE(taps.empty()) << "a tap beside the focused control reaches nothing";
     TapPair("Left");
     EXPECT_EQ(taps, (std::vector<std::string>{"left", "step"})) << "the control first, then the step's callback";
