@@ -84,13 +84,14 @@ void ShinePass::Add(DrawList& list, DrawList::Mark from, const Material& m, cons
         vertices.clear();
         indices.clear();
     };
+    Texture* source = nullptr;
+    Texture* lit = nullptr;
     for (const Piece& piece : pieces) {
-        Texture* source = piece.texture;
-        Texture* lit = nullptr;
-        if (source) {
-            lit = source->Silhouette().get();
-            if (!lit) continue;
+        if (piece.texture != source || !lit) {
+            source = piece.texture;
+            lit = source ? source->Silhouette().get() : nullptr;
         }
+        if (source && !lit) continue;
         if (lit != texture || !(piece.clip == clip)) {
             flush();
             texture = lit;
@@ -98,7 +99,7 @@ void ShinePass::Add(DrawList& list, DrawList::Mark from, const Material& m, cons
         }
         // Each half of the band separately, so alpha is linear inside each clipped polygon.
         for (float sign : {1.0f, -1.0f}) {
-            std::array<Corner, 6> in{}, out{};
+            std::array<Corner, 6> in, out;  // a triangle cut by two lines has at most five corners
             size_t n = 3;
             for (size_t i = 0; i < 3; ++i) in[i] = piece.corners[i];
             n = ClipTo(in, n, middle, sign, out);
