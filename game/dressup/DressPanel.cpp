@@ -155,7 +155,7 @@ void DressPanel::InitComponent() {
     auto node = [&](const char* path) { return &RequireNode(root, path); };
     BG = &RequireComponent<Image>(root, "BG");
     BGRect = &BG->gameObject()->transform();
-    BGFit = Need<AdaptiveBG>(root, resourcePath, "BG", "AdaptiveBG");
+    BGFit = &RequireComponent<AdaptiveBG>(root, "BG");
     UIRect = &node("UI")->transform();
     PlayerContent = node("PlayerContent");
     PlayerContentMask = PlayerContent->GetComponent<Image>();

@@ -22,15 +22,10 @@ protected:
         Scene::Active().Clear();
         Time::Reset();
         Input::Reset();
-        Resources::SetRoot(MIREL_ASSET_DIR);
-        TextRasterizer::SetFontFile(std::string(MIREL_ASSET_DIR) + "/Fonts/default.ttc");
-        FrameLoopOptions o;
-        o.headless = true;
-        o.width = kW;
-        o.height = kH;
-        loop = std::make_unique<FrameLoop>(o);
+        testing::HeadlessBoot::UseShippedContent();
         std::string error;
-        ASSERT_TRUE(loop->Open(error)) << error;
+        loop = testing::HeadlessBoot::Open(error, kW, kH);
+        ASSERT_TRUE(loop) << error;
         UISystem::Get().CreateCanvasRoot(0.5f);
     }
     void TearDown() override {

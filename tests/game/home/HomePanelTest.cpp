@@ -1,5 +1,6 @@
 #include "game/home/HomePanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/render/ShinePass.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -190,19 +191,19 @@ TEST_F(HomePanelTest, TheStartButtonAndTheNextRewardShineTheBeamsBreatheAndTheLa
     HomePanel* home = OpenHome();
     GameObject* root = home->panelTransform;
     const auto sweep = [&](const char* path) {
-        const auto& m = root->Find(path)->GetComponent<Image>()->material();
+        const auto& m = RequireComponent<Image>(root, path).material();
         return m && m->shader == ShinePass::kShader ? m->GetFloat(ShinePass::kPosition, -99) : -99.0f;
     };
-    Image* beam = root->Find("Beams/leftL")->GetComponent<Image>();
-    const float authored = beam->alpha();
+    Image& beam = RequireComponent<Image>(root, "Beams/leftL");
+    const float authored = beam.alpha();
     Frames(1);
     EXPECT_FLOAT_EQ(sweep("StartButton"), -1);
     Seconds(2.2f);
     EXPECT_GT(sweep("StartButton"), -1);
     EXPECT_GT(sweep("RewardBadge/Icon"), -1);
-    EXPECT_LT(beam->alpha(), authored - 0.1f);
-    EXPECT_GE(beam->alpha(), 0.35f - 1e-3f);
-    const auto& label = root->Find("StartButton/Text")->GetComponent<Text>()->material();
+    EXPECT_LT(beam.alpha(), authored - 0.1f);
+    EXPECT_GE(beam.alpha(), 0.35f - 1e-3f);
+    const auto& label = RequireComponent<Text>(root, "StartButton/Text").material();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->shader, Graphic::kOutlineShader);
     EXPECT_FLOAT_EQ(label->GetFloat(Graphic::kOutlineWidth), 5);
