@@ -167,7 +167,11 @@ TEST_F(EffectsTest, ParticlesMadeInterfaceParticlesNeverTakeATap) {
         root->Find("Button")->GetComponent<Button>()->onClick().AddListener([&] { ++clicks; });
         Frames(1);
         std::string error;
-        ASSERT_TRUE(driver->Tap(root->Path() + "/Button", error)) << error;
+        // A finger cannot reach a button under a raycast target: the driver refuses the tap.
+        EXPECT_EQ(driver->Tap(root->Path() + "/Button", error), changed) << error;
+        if (!changed) {
+            EXPECT_NE(error.find("covered by"), std::string::npos) << error;
+        }
         EXPECT_EQ(clicks, changed ? 1 : 0);
         EXPECT_EQ(root->Find("Fx/Sparkles")->GetComponent<ParticleEmitter>()->raycastTarget(), !changed);
         GameObject::Destroy(root);
