@@ -7,7 +7,6 @@
 // Last, a screen of 20 shining pictures and 20 outlined labels against the same screen plain.
 #include "bench/BenchRatio.h"
 #include "bench/HeadlessLoop.h"
-#include "tests/support/HeadlessBoot.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
