@@ -4,6 +4,7 @@
 // no floor of the same work here).
 // Then the trophy road: building its panel against copying its templates with nothing bound, and
 // a frame of the road list and of the avatar grid while they scroll against a walk over the same nodes.
+// Last, a screen of 20 shining pictures and 20 outlined labels against the same screen plain.
 #include "bench/BenchRatio.h"
 #include "bench/HeadlessLoop.h"
 #include "engine/app/FrameLoop.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/ShinePass.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/platform/Application.h"
@@ -22,6 +24,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "game/data/AssetBundleLoader.h"
 #include "game/data/CommonData.h"
@@ -33,7 +36,10 @@
 #include "game/home/RewardRoadPanel.h"
 #include "game/home/RewardRoadPanelComponent.h"
 #include "game/home/RoadDot.h"
+#include "game/presentation/OutlineEx.h"
+#include "game/presentation/ShinyFx.h"
 #include "game/widgets/BaseGridView.h"
+#include "tests/support/HeadlessBoot.h"
 
 #include <benchmark/benchmark.h>
 
@@ -317,6 +323,92 @@ BENCHMARK(BM_RoadScrollFrameFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AvatarScrollFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AvatarScrollFrameFloor)->Unit(benchmark::kMicrosecond);
 
+// A reward screen's worth of effects: 20 button pictures in two columns, each with a label.
+// With effects every picture shines and every label is outlined; the band is held in the middle
+// of each picture (the costliest moment of a sweep) rather than left to its tween. It clears the
+// scene, so it runs after the game's screens above.
+enum class EffectsScreen { None, Plain, Effects };
+EffectsScreen effectsBuilt = EffectsScreen::None;
+
+void BuildEffectsScreen(bool effects) {
+    const EffectsScreen wanted = effects ? EffectsScreen::Effects : EffectsScreen::Plain;
+    if (effectsBuilt == wanted) return;
+    effectsBuilt = wanted;
+    Tweens::KillAll();
+    Scene::Active().Clear();
+    screenBuilt = false;
+    Time::Reset();
+    testing::HeadlessBoot::UseShippedContent();
+    bench::HeadlessLoop();
+    UISystem::Get().SetScreenSize(1080, 1920);
+    UISystem::Get().CreateCanvasRoot(0.5f);
+    PixelBuffer pixels = PixelBuffer::Filled(160, 64, 0x9C7BFFFFu);
+    for (int y = 0; y < 64; ++y)  // a rounded, partly clear button, so the shine has edges to keep to
+        for (int x = 0; x < 160; ++x)
+            if ((x < 12 || x >= 148) && (y < 12 || y >= 52)) pixels.at(x, y)[3] = 0;
+    auto sprite = Sprite::FromTexture(Texture::Create(std::move(pixels), "button"));
+    GameObject* canvas = Scene::Active().Find("CanvasRoot/Canvas");
+    for (int i = 0; i < 20; ++i) {
+        GameObject* button = GameObject::Create("Button", canvas);
+        button->transform().setSizeDelta({480, 150});
+        button->transform().setAnchoredPosition({i % 2 ? 260.0f : -260.0f, 800.0f - 170.0f * static_cast<float>(i / 2)});
+        button->AddComponent<Image>()->setSprite(sprite);
+        GameObject* label = GameObject::Create("Label", button);
+        label->transform().setAnchors({0, 0}, {1, 1});
+        label->transform().setSizeDelta({0, 0});
+        auto* text = label->AddComponent<Text>();
+        text->setText("Reward " + std::to_string(i + 1));
+        text->setFontSize(56);
+        text->setAlignment(TextAnchor::MiddleCenter);
+        if (!effects) continue;
+        auto* shine = button->AddComponent<ShinyFx>();
+        shine->shinyMat = Resources::LoadMaterial(ShinyFx::kDefaultMaterial);
+        shine->setEnabled(false);
+        shine->setEnabled(true);
+        shine->sweep.Kill();
+        shine->material->SetFloat(ShinePass::kPosition, 0);
+        label->AddComponent<OutlineEx>()->SetOutline({0.42f, 0.25f, 0.72f, 1}, 5);
+    }
+    Scene::Active().Step(FrameLoop::kFixedDt);
+}
+
+void EffectsFrame(benchmark::State& state, bool effects) {
+    BuildEffectsScreen(effects);
+    FrameLoop& loop = bench::HeadlessLoop();
+    PixelBuffer pixels;
+    loop.Frame();  // the first frame renders the texts and makes the outline copies
+    for (auto _ : state) {
+        loop.Frame();
+        if (!loop.Capture(pixels)) state.SkipWithError("no read-back");
+        benchmark::DoNotOptimize(pixels.rgba.data());
+    }
+    state.counters["commands"] = static_cast<double>(loop.drawList().commands().size());
+}
+
+void BM_EffectsFrame(benchmark::State& state) { EffectsFrame(state, true); }
+void BM_EffectsFrameFloor(benchmark::State& state) { EffectsFrame(state, false); }
+
+// The same two screens without drawing: what the effects add to building the frame.
+void EffectsDrawList(benchmark::State& state, bool effects) {
+    BuildEffectsScreen(effects);
+    DrawList list;
+    Scene& scene = Scene::Active();
+    for (auto _ : state) {
+        scene.Update(FrameLoop::kFixedDt);
+        UISystem::Get().BuildDrawList(list);
+        scene.EndFrame();
+        benchmark::DoNotOptimize(list.vertices().data());
+    }
+}
+
+void BM_EffectsDrawList(benchmark::State& state) { EffectsDrawList(state, true); }
+void BM_EffectsDrawListFloor(benchmark::State& state) { EffectsDrawList(state, false); }
+
+BENCHMARK(BM_EffectsFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectsFrameFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectsDrawList);
+BENCHMARK(BM_EffectsDrawListFloor);
+
 }  // namespace
 }  // namespace mirel
 
@@ -325,5 +417,7 @@ int main(int argc, char** argv) {
     mirel::bench::RegisterRatio("road_build", "BM_RoadBuild", "BM_RoadBuildFloor");
     mirel::bench::RegisterRatio("road_scroll_frame", "BM_RoadScrollFrame", "BM_RoadScrollFrameFloor");
     mirel::bench::RegisterRatio("avatar_scroll_frame", "BM_AvatarScrollFrame", "BM_AvatarScrollFrameFloor");
+    mirel::bench::RegisterRatio("ui_effects", "BM_EffectsFrame", "BM_EffectsFrameFloor");
+    mirel::bench::RegisterRatio("ui_effects_drawlist", "BM_EffectsDrawList", "BM_EffectsDrawListFloor");
     return mirel::bench::RunWithRatios(argc, argv);
 }

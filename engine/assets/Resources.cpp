@@ -153,6 +153,22 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
             m->textures[slot] = s->texture;
         }
     }
+    if (j.contains("floats")) {
+        if (!j["floats"].is_object()) throw AssetError(file + ": floats: expected { \"name\": number, … }");
+        for (auto& [key, value] : j["floats"].items()) {
+            if (!value.is_number()) throw AssetError(file + ": floats." + key + ": expected a number");
+            m->floats[key] = value.get<float>();
+        }
+    }
+    if (j.contains("colors")) {
+        if (!j["colors"].is_object()) throw AssetError(file + ": colors: expected { \"name\": \"#RRGGBBAA\", … }");
+        for (auto& [key, value] : j["colors"].items()) {
+            Color c;
+            if (!value.is_string() || !ParseHexColor(value.get<std::string>(), c))
+                throw AssetError(file + ": colors." + key + ": expected \"#RRGGBB\" or \"#RRGGBBAA\"");
+            m->colors[key] = c;
+        }
+    }
     return m;
 }
 

@@ -64,6 +64,16 @@ public:
     const std::vector<DrawCommand>& commands() const;
     size_t quadCount() const { return quads_; }
 
+    // Where the list stands now: what is added after a mark can be gone over again, for a
+    // second pass over the same geometry (the shine over a picture).
+    struct Mark {
+        size_t command, index;
+    };
+    Mark mark() const { return {commands_.size(), indexCount_}; }
+    // Calls fn(command, a, b, c) for every triangle added since the mark, in order.
+    template <typename Fn>
+    void ForEachTriangleSince(Mark from, Fn&& fn) const;
+
 private:
     DrawCommand& CommandFor(Texture* texture, const ClipRect& clip, BlendMode blend);
     void NewCommand(Texture* texture, const ClipRect& clip, BlendMode blend);
@@ -112,6 +122,19 @@ inline const std::vector<DrawCommand>& DrawList::commands() const {
         commands_.back().vertexCount = static_cast<uint32_t>(vertexCount_) - commands_.back().firstVertex;
     }
     return commands_;
+}
+
+template <typename Fn>
+void DrawList::ForEachTriangleSince(Mark from, Fn&& fn) const {
+    const std::vector<DrawCommand>& cmds = commands();
+    // The first piece after the mark may have joined the command that was last at the mark.
+    for (size_t c = from.command > 0 ? from.command - 1 : 0; c < cmds.size(); ++c) {
+        const DrawCommand& cmd = cmds[c];
+        const size_t end = static_cast<size_t>(cmd.firstIndex) + cmd.indexCount;
+        for (size_t i = std::max<size_t>(cmd.firstIndex, from.index); i + 2 < end; i += 3)
+            fn(cmd, vertices_[cmd.firstVertex + indices_[i]], vertices_[cmd.firstVertex + indices_[i + 1]],
+               vertices_[cmd.firstVertex + indices_[i + 2]]);
+    }
 }
 
 inline void DrawList::Reserve(size_t n, size_t m) {

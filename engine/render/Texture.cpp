@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/OutlinePixels.h"
 #include "engine/render/RenderBackend.h"
 
 #include <algorithm>
@@ -91,6 +92,41 @@ std::shared_ptr<Texture> Texture::Grey() {
     }
     grey_ = Create(std::move(src), name_ + "(grey)");
     return grey_;
+}
+
+const PixelBuffer* Texture::SourcePixels(PixelBuffer& scratch) const {
+    if (!pixels_.empty()) return &pixels_;
+    if (reload_ && reload_(scratch) && !scratch.empty()) return &scratch;
+    return nullptr;
+}
+
+std::shared_ptr<Texture> Texture::Silhouette() {
+    if (silhouette_) return silhouette_;
+    PixelBuffer scratch;
+    const PixelBuffer* src = SourcePixels(scratch);
+    if (!src) return nullptr;
+    PixelBuffer white = *src;
+    for (size_t i = 0; i + 3 < white.rgba.size(); i += 4) white.rgba[i] = white.rgba[i + 1] = white.rgba[i + 2] = 255;
+    silhouette_ = Create(std::move(white), name_ + "(silhouette)");
+    return silhouette_;
+}
+
+std::shared_ptr<Texture> Texture::Outlined(IntRect region, int radiusX, int radiusY, Color color) {
+    constexpr size_t kKept = 4;
+    uint32_t rgba = 0;
+    for (float c : {color.r, color.g, color.b, color.a}) rgba = (rgba << 8) | static_cast<uint32_t>(Clamp01(c) * 255.0f + 0.5f);
+    for (const OutlineCopy& o : outlines_)
+        if (o.region.x == region.x && o.region.y == region.y && o.region.w == region.w && o.region.h == region.h &&
+            o.radiusX == radiusX && o.radiusY == radiusY && o.color == rgba)
+            return o.texture;
+    PixelBuffer scratch;
+    const PixelBuffer* src = SourcePixels(scratch);
+    if (!src) return nullptr;
+    PixelBuffer pixels = OutlinePixels(*src, region, radiusX, radiusY, color);
+    if (pixels.empty()) return nullptr;
+    if (outlines_.size() >= kKept) outlines_.erase(outlines_.begin());
+    outlines_.push_back({region, radiusX, radiusY, rgba, Create(std::move(pixels), name_ + "(outline)")});
+    return outlines_.back().texture;
 }
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mirel {
 
@@ -50,6 +51,13 @@ public:
 
     // A grey copy of the picture, made once and kept while the texture lives.
     std::shared_ptr<Texture> Grey();
+    // A white copy that keeps the picture's alpha, made once: what a light added over the
+    // picture shows, so a shine lights its opaque pixels and nothing around them.
+    std::shared_ptr<Texture> Silhouette();
+    // The part `region` of the picture over an outline radiusX/radiusY pixels wide, on a canvas
+    // that much larger on each side (OutlinePixels). Made once per region, width and colour;
+    // the last few are kept while the texture lives.
+    std::shared_ptr<Texture> Outlined(IntRect region, int radiusX, int radiusY, Color color);
     // Where the pixels can be read again once they left the CPU (set by the loader).
     void SetReloader(std::function<bool(PixelBuffer&)> reload) { reload_ = std::move(reload); }
 
@@ -74,6 +82,16 @@ private:
     void* native_ = nullptr;
     RenderBackend* backend_ = nullptr;
     std::shared_ptr<Texture> grey_;
+    std::shared_ptr<Texture> silhouette_;
+    struct OutlineCopy {
+        IntRect region;
+        int radiusX, radiusY;
+        uint32_t color;
+        std::shared_ptr<Texture> texture;
+    };
+    std::vector<OutlineCopy> outlines_;
+    // The CPU pixels, read again through the reloader into `scratch` when they left the CPU.
+    const PixelBuffer* SourcePixels(PixelBuffer& scratch) const;
     std::function<bool(PixelBuffer&)> reload_;
     int uploads_ = 0;
     size_t uploadedPixels_ = 0;

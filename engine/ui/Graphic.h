@@ -2,7 +2,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 
+#include <memory>
 #include <utility>
 
 namespace mirel {
@@ -31,7 +33,18 @@ public:
     void setGrey(bool on) { grey_ = on; }
     // Multiplied in by selectable transitions, so they never overwrite the colour itself.
     void setTransitionTint(Color c) { tint_ = c; }
+    // The look the graphic is drawn with (null: plain), its parameters read every frame: a
+    // "UI/Gray" material draws it grey, "UI/ShinyFX" adds a shine over it (ShinePass),
+    // "UI/OutlineEx" draws it over an outline.
+    const std::shared_ptr<Material>& material() const { return material_; }
+    void setMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
+    static constexpr const char* kGreyShader = "UI/Gray";
+    static constexpr const char* kOutlineShader = "UI/OutlineEx";
+    static constexpr const char* kOutlineColor = "_OutlineColor";  // colour, white unless set
+    static constexpr const char* kOutlineWidth = "_OutlineWidth";  // canvas units beyond the picture
 
+    // What the draw walk calls: the graphic's own geometry, then what its material adds over it.
+    void Draw(DrawList& list, const UINodeFrame& frame);
     virtual void Populate(DrawList& list, const UINodeFrame& frame) = 0;
     // Preferred size for layout; negative when the graphic has no opinion.
     virtual Vector2 PreferredSize() { return {-1, -1}; }
@@ -52,11 +65,25 @@ protected:
         PreferredSizeMayChange();
     }
     Color DrawColor(float alpha) const;
+    bool drawsGrey() const { return grey_ || (material_ && material_->shader == kGreyShader); }
+    // The outline an outline material asks for, in canvas units; 0 without one.
+    float OutlineWidth() const;
+    Color OutlineColor() const;
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool raycastTarget_ = true;
     bool grey_ = false;
+    std::shared_ptr<Material> material_;
+
+private:
+    void DrawWithMaterial(DrawList& list, const UINodeFrame& frame);
 };
+
+// Inline: the draw walk calls it for every graphic of every frame.
+inline void Graphic::Draw(DrawList& list, const UINodeFrame& frame) {
+    if (material_) DrawWithMaterial(list, frame);
+    else Populate(list, frame);
+}
 
 // Inline: every picture asks for it every frame.
 inline Color Graphic::DrawColor(float alpha) const {

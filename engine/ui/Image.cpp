@@ -4,7 +4,9 @@
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace mirel {
 
@@ -50,13 +52,66 @@ Vector2 Image::PreferredSize() {
 }
 
 void Image::Populate(DrawList& list, const UINodeFrame& f) {
+    // An outlined image draws its outline copy in the picture's place, over a rectangle grown
+    // by the outline's width, so the picture itself keeps its size and place.
+    if (const float width = OutlineWidth(); width > 0 && sprite_ && sprite_->texture)
+        if (std::shared_ptr<Sprite> outlined = OutlinedSprite(*sprite_, f.rect, width)) {
+            UINodeFrame grown = f;
+            grown.rect = {f.rect.x - width, f.rect.y - width, f.rect.width + 2 * width, f.rect.height + 2 * width};
+            std::shared_ptr<Sprite> own = std::exchange(sprite_, std::move(outlined));
+            PopulatePlain(list, grown);
+            sprite_ = std::move(own);
+            return;
+        }
+    PopulatePlain(list, f);
+}
+
+std::shared_ptr<Sprite> Image::OutlinedSprite(const Sprite& s, const Rect& rect, float width) {
+    // Slices are drawn one picture pixel to one canvas unit; other pictures are stretched over
+    // their rectangle, and the outline is as many pixels as its width covers there.
+    int rx = static_cast<int>(std::lround(width)), ry = rx;
+    if (type_ != Type::Sliced && rect.width > 0 && rect.height > 0) {
+        rx = static_cast<int>(std::lround(width * s.width() / rect.width));
+        ry = static_cast<int>(std::lround(width * s.height() / rect.height));
+    }
+    const Color color = OutlineColor();
+    OutlineCache& o = outlined_;
+    if (o.sprite && o.from.lock() == s.texture && o.region.x == s.rect.x && o.region.y == s.rect.y &&
+        o.region.w == s.rect.w && o.region.h == s.rect.h && o.radiusX == rx && o.radiusY == ry && o.color == color &&
+        std::equal(o.border, o.border + 4, s.border))
+        return o.sprite;
+    auto texture = s.texture->Outlined(s.rect, rx, ry, color);
+    if (!texture) return nullptr;
+    // The copy is the stored pixels grown on every side; the whole picture grows as much, so a
+    // cropped picture's pixels keep their place in it.
+    auto copy = std::make_shared<Sprite>();
+    copy->rect = {0, 0, texture->width(), texture->height()};
+    copy->texture = std::move(texture);
+    copy->name = s.name;
+    copy->pictureWidth = s.pictureWidth + 2 * rx;
+    copy->pictureHeight = s.pictureHeight + 2 * ry;
+    copy->placedX = s.placedX;
+    copy->placedY = s.placedY;
+    const float pads[4] = {static_cast<float>(rx), static_cast<float>(ry), static_cast<float>(rx), static_cast<float>(ry)};
+    for (int i = 0; i < 4; ++i) copy->border[i] = s.border[i] + pads[i];
+    std::copy(s.border, s.border + 4, o.border);
+    o.from = s.texture;
+    o.region = s.rect;
+    o.radiusX = rx;
+    o.radiusY = ry;
+    o.color = color;
+    o.sprite = std::move(copy);
+    return o.sprite;
+}
+
+void Image::PopulatePlain(DrawList& list, const UINodeFrame& f) {
     Color c = DrawColor(f.alpha);
     if (c.a <= 0.001f) return;
     Texture* tex = nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (sprite_ && sprite_->texture) {
         tex = sprite_->texture.get();
-        if (grey_)
+        if (drawsGrey())
             if (auto g = sprite_->texture->Grey()) tex = g.get();
         float tw = static_cast<float>(sprite_->texture->width()), th = static_cast<float>(sprite_->texture->height());
         u0 = sprite_->rect.x / tw;

@@ -33,6 +33,19 @@ public:
     const char* TypeName() const override { return "Image"; }
 
 private:
+    void PopulatePlain(DrawList& list, const UINodeFrame& f);
+    // The sprite drawn under an outline material: the picture's outline copy, kept while the
+    // picture, the outline and the pixels it covers stay the same.
+    std::shared_ptr<Sprite> OutlinedSprite(const Sprite& s, const Rect& rect, float width);
+    struct OutlineCache {
+        std::weak_ptr<Texture> from;
+        IntRect region;
+        int radiusX = 0, radiusY = 0;
+        Color color;
+        float border[4] = {0, 0, 0, 0};
+        std::shared_ptr<Sprite> sprite;
+    };
+    OutlineCache outlined_;
     void PopulateSliced(DrawList& list, const UINodeFrame& f, Texture* tex, Color c);
     void PopulateFilled(DrawList& list, const UINodeFrame& f, Texture* tex, Color c, Rect r);
     // Of rectangle r, showing the whole picture's fractions fu0..fu1 (from the left) and fv0..fv1

@@ -28,7 +28,7 @@ void RawImage::Populate(DrawList& list, const UINodeFrame& f) {
     Color c = DrawColor(f.alpha);
     if (c.a <= 0.001f) return;
     Texture* tex = texture_.get();
-    if (tex && grey_)
+    if (tex && drawsGrey())
         if (auto g = texture_->Grey()) tex = g.get();
     // uvRect is bottom-up like the canvas; texture rows run top-down.
     list.AddRect(tex, f.toOutput, f.rect, uvRect_.x, 1 - (uvRect_.y + uvRect_.height), uvRect_.x + uvRect_.width,

@@ -4,6 +4,7 @@
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mirel {
@@ -87,8 +88,19 @@ void Text::Populate(DrawList& list, const UINodeFrame& f) {
     int row = static_cast<int>(alignment_) / 3, col = static_cast<int>(alignment_) % 3;
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - blockSize_.x) / 2 : r.x + r.width - blockSize_.x;
     float y = row == 0 ? r.y + r.height - blockSize_.y : row == 1 ? r.y + (r.height - blockSize_.y) / 2 : r.y;
-    list.AddRect(texture_.get(), f.toOutput, {x, y, blockSize_.x, blockSize_.y}, 0, 0, 1, 1, DrawList::PackColor(c),
-                 f.clip);
+    Rect box{x, y, blockSize_.x, blockSize_.y};
+    Texture* tex = texture_.get();
+    // Under an outline material the block's outline copy is drawn, grown by the outline's
+    // width so the glyphs keep their size and place; it is made again only with the block.
+    if (const float width = OutlineWidth(); width > 0) {
+        const int px = std::max(1, static_cast<int>(std::lround(width * f.pixelScale)));
+        if (auto outlined = texture_->Outlined({0, 0, texture_->width(), texture_->height()}, px, px, OutlineColor())) {
+            tex = outlined.get();
+            const float grow = static_cast<float>(px) / f.pixelScale;
+            box = {box.x - grow, box.y - grow, box.width + 2 * grow, box.height + 2 * grow};
+        }
+    }
+    list.AddRect(tex, f.toOutput, box, 0, 0, 1, 1, DrawList::PackColor(c), f.clip);
 }
 
 }  // namespace mirel

@@ -182,7 +182,7 @@ void UISystem::SendPointerClick(GameObject* target, PointerEventData& e) {
         const DrawPart& part = drawParts_[p];
         if (!part.component->enabled()) continue;
         if (part.mask) clips = true;
-        else static_cast<Graphic*>(part.component)->Populate(list, f);
+        else static_cast<Graphic*>(part.component)->Draw(list, f);
     }
     if (leaf) return true;
     WalkState& self = walkStates_[e.depth + 1];

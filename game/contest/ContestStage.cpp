@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsMgr.h"
+#include "game/presentation/AdaptiveBG.h"
 #include "game/data/GameManager.h"
 #include "game/framework/RoutineHost.h"
 #include "game/contest/ContestScoring.h"
@@ -172,10 +173,8 @@ void ContestStage::ShowContestBackground() {
     }
     contestBackground->SetNativeSize();
     // Grown to cover the panel, never shrunk, like the theme's background.
-    RectTransform& rt = *contestBackground->transform();
-    const Rect panel = panel_.panelTransform->transform().rect(), picture = rt.rect();
-    const float f = std::max(panel.width / picture.width, panel.height / picture.height);
-    if (f >= 1) rt.setLocalScale({f, f, f});
+    contestBackground->transform()->setLocalScale({1, 1, 1});
+    if (auto* fit = contestBackground->gameObject()->GetComponent<AdaptiveBG>()) fit->Fit();
     Tweens::Fade(*contestBackground, 1.0f, 0.5f);
 }
 

@@ -13,7 +13,6 @@
 #include "game/framework/Utility.h"
 #include "game/widgets/GroupPicture.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -47,19 +46,6 @@ void VSPanel::Inited() {
         if (const auto* row = data->GlobalTable.Find("playerName")) player->setText((*row)->paraml);
     if (Text* npc = FindComponent<Text>(bg, "NPCHead/Name"))
         if (const auto* row = data->dic_PlayerNameData.Find(gm->NPCNameID)) npc->setText((*row)->Name);
-    FitBackground();
-}
-
-void VSPanel::FitBackground() {
-    const Rect panel = panelTransform->transform().rect();
-    const Rect body = bgRect->rect();
-    if (body.width <= 0 || body.height <= 0) return;
-    const float W = panel.width, H = panel.height, w = body.width, h = body.height;
-    float scale = 0;
-    if (W >= w && H >= h) scale = std::max(W / w, H / h);
-    else if (W >= w) scale = W / w;
-    else if (H >= h) scale = H / h;
-    if (scale > 0) bgRect->setLocalScale({scale, scale, scale});
 }
 
 }  // namespace mirel

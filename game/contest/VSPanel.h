@@ -23,9 +23,6 @@ public:
 
     void OnInit() override;
     void Inited() override;
-
-    // Enlarges the layout uniformly until it covers the panel; never shrinks it.
-    void FitBackground();
 };
 
 }  // namespace mirel

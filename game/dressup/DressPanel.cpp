@@ -34,6 +34,7 @@
 #include "game/guide/GuideCtr.h"
 #include "game/framework/Pool.h"
 #include "game/framework/PoolManager.h"
+#include "game/presentation/AdaptiveBG.h"
 #include "game/presentation/SoundManager.h"
 
 #include <algorithm>
@@ -138,7 +139,6 @@ void DressPanel::Inited() {
     InitComponent();
     InitText();
     InitButtonOnClick();
-    FitBackground();
     BuildDressUp();
     // The contest stage settles the outcome and joins its parts to the panel now; the submit
     // button starts it.
@@ -155,6 +155,7 @@ void DressPanel::InitComponent() {
     auto node = [&](const char* path) { return &RequireNode(root, path); };
     BG = &RequireComponent<Image>(root, "BG");
     BGRect = &BG->gameObject()->transform();
+    BGFit = &RequireComponent<AdaptiveBG>(root, "BG");
     UIRect = &node("UI")->transform();
     PlayerContent = node("PlayerContent");
     PlayerContentMask = PlayerContent->GetComponent<Image>();
@@ -205,7 +206,7 @@ void DressPanel::InitComponent() {
         bg.setColor(Color::White());
         bg.SetNativeSize();
         self->BGRect->setLocalScale({1, 1, 1});
-        self->FitBackground();
+        self->BGFit->Fit();
     });
 
     auto need = [&](const char* path) {
@@ -250,14 +251,6 @@ void DressPanel::InitButtonOnClick() {
 }
 
 void DressPanel::Update() { DressPictures::Instance()->Step(); }
-
-void DressPanel::FitBackground() {
-    const Rect panel = panelTransform->transform().rect();
-    const Rect picture = BGRect->rect();
-    if (picture.width <= 0 || picture.height <= 0) return;
-    const float f = std::max(panel.width / picture.width, panel.height / picture.height);
-    if (f >= 1) BGRect->setLocalScale({f, f, f});
-}
 
 void DressPanel::BuildDressUp() {
     GameManager* gm = GameManager::Instance();

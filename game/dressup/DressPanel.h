@@ -12,6 +12,7 @@
 
 namespace mirel {
 
+class AdaptiveBG;
 class Button;
 class CanvasGroup;
 class Image;
@@ -49,6 +50,7 @@ public:
     // Parts of the panel.
     Image* BG = nullptr;
     RectTransform* BGRect = nullptr;
+    AdaptiveBG* BGFit = nullptr;  // grows the theme's picture to cover the panel once it is in
     RectTransform* UIRect = nullptr;
     GameObject* PlayerContent = nullptr;
     Image* PlayerContentMask = nullptr;
@@ -103,7 +105,6 @@ public:
     void InitComponent();
     void InitText();
     void InitButtonOnClick();
-    void FitBackground();
     void BuildDressUp();
 
     void OnMakeUpButton();

@@ -8,6 +8,7 @@
 #include "game/framework/EventTypes.h"
 #include "game/framework/Utility.h"
 #include "game/home/HomePanel.h"
+#include "game/presentation/AdaptiveBG.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundPath.h"
 #include "tests/game/contest/ContestFixture.h"
@@ -81,28 +82,18 @@ TEST_F(VSTest, TheAnimationSwapsHomeAndMatchForTheDressPanelBeforeTheVSScreenClo
     EXPECT_FALSE(sound->activeBGM->isPlaying());
 }
 
-struct FitCase {
-    const char* name;
-    Vector2 body;
-    float scale;
-};
-
-class FitTest : public VSTest, public ::testing::WithParamInterface<FitCase> {};
-
-// The panel is 1080 x 1920.
-TEST_P(FitTest, TheLayoutGrowsToCoverThePanelAndNeverShrinks) {
+// The panel is 1080 x 1920; the cases of the rule itself are the AdaptiveBG tests'.
+TEST_F(VSTest, TheLayoutIsGrownToCoverThePanelByItsAdaptiveBackground) {
     VSPanel* vs = Open<VSPanel>();
+    auto* fit = vs->panelTransform->GetComponent<AdaptiveBG>();
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->BGRect.get(), vs->bgRect->gameObject());
     vs->bgRect->setLocalScale({1, 1, 1});
-    vs->bgRect->setSizeDelta(GetParam().body);
-    vs->FitBackground();
-    EXPECT_FLOAT_EQ(vs->bgRect->localScale().x, GetParam().scale);
-    EXPECT_FLOAT_EQ(vs->bgRect->localScale().y, GetParam().scale);
+    vs->bgRect->setSizeDelta({720, 1280});
+    fit->Fit();
+    EXPECT_FLOAT_EQ(vs->bgRect->localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(vs->bgRect->localScale().y, 1.5f);
 }
-
-INSTANTIATE_TEST_SUITE_P(Sizes, FitTest,
-                         ::testing::Values(FitCase{"BothSmaller", {720, 1280}, 1.5f}, FitCase{"NarrowerButTaller", {900, 2400}, 1.2f},
-                                           FitCase{"WiderButShorter", {1200, 1600}, 1.2f}, FitCase{"BothLarger", {2160, 3840}, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mirel

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/AdaptiveBG.h"
 #include "game/sdk/MediationClient.h"
 #include "tests/game/dressup/DressFixture.h"
 
@@ -79,21 +80,16 @@ TEST_F(DressTest, OpeningStartsInDressUpModeOnTheFirstDressCategory) {
     EXPECT_EQ(GM()->gameScene, GameScene::Dresspanel);
 }
 
-TEST_F(DressTest, TheBackgroundGrowsJustEnoughToCoverThePanelAndNeverShrinks) {
+// The cases of the rule itself are the AdaptiveBG tests'.
+TEST_F(DressTest, TheBackgroundIsGrownToCoverThePanelByItsAdaptiveBackground) {
     DressPanel* panel = Open();
-    struct Case {
-        Vector2 picture;
-        float scale;
-    };
-    for (const Case c : {Case{{720, 1280}, 1.5f}, Case{{1080, 1920}, 1}, Case{{1000, 2000}, 1.08f},
-                         Case{{1200, 1600}, 1.2f}, Case{{2160, 3840}, 1}}) {
-        SCOPED_TRACE(::testing::Message() << c.picture.x << " x " << c.picture.y);
-        panel->BGRect->setLocalScale({1, 1, 1});
-        panel->BGRect->setSizeDelta(c.picture);
-        panel->FitBackground();
-        EXPECT_FLOAT_EQ(panel->BGRect->localScale().x, c.scale);
-        EXPECT_FLOAT_EQ(panel->BGRect->localScale().y, c.scale);
-    }
+    ASSERT_NE(panel->BGFit, nullptr);
+    EXPECT_EQ(panel->BGFit->BGRect.get(), panel->BGRect->gameObject());
+    panel->BGRect->setLocalScale({1, 1, 1});
+    panel->BGRect->setSizeDelta({1000, 2000});
+    panel->BGFit->Fit();
+    EXPECT_FLOAT_EQ(panel->BGRect->localScale().x, 1.08f);
+    EXPECT_FLOAT_EQ(panel->BGRect->localScale().y, 1.08f);
 }
 
 TEST_F(DressTest, PicturesArriveOnTheFramesAfterTheOpeningAndHiddenListsWaitUntilShown) {

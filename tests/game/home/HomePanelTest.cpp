@@ -1,7 +1,10 @@
 #include "game/home/HomePanel.h"
 
+#include "engine/core/FindComponent.h"
+#include "engine/render/ShinePass.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/rewards/RewardPanel.h"
 #include "game/home/HomeComponent.h"
 #include "tests/game/home/HomeFixture.h"
@@ -182,6 +185,34 @@ TEST_F(HomePanelTest, ShowingTheHomeScreenAgainShowsWhatTheTrophyRoadHid) {
     home->_Component->SetHiddenObjectsShown(false);
     PanelController::Instance()->Open(HomePanel::kPanelName);  // what the road's back button does
     for (GameObject* o : home->_Component->hideObj) EXPECT_TRUE(o->activeSelf()) << o->name();
+}
+
+TEST_F(HomePanelTest, TheStartButtonAndTheNextRewardShineTheBeamsBreatheAndTheLabelIsOutlined) {
+    HomePanel* home = OpenHome();
+    GameObject* root = home->panelTransform;
+    const auto sweep = [&](const char* path) {
+        const auto& m = RequireComponent<Image>(root, path).material();
+        return m && m->shader == ShinePass::kShader ? m->GetFloat(ShinePass::kPosition, -99) : -99.0f;
+    };
+    Image& beam = RequireComponent<Image>(root, "Beams/leftL");
+    const float authored = beam.alpha();
+    Frames(1);
+    EXPECT_FLOAT_EQ(sweep("StartButton"), -1);
+    Seconds(2.2f);
+    EXPECT_GT(sweep("StartButton"), -1);
+    EXPECT_GT(sweep("RewardBadge/Icon"), -1);
+    EXPECT_LT(beam.alpha(), authored - 0.1f);
+    EXPECT_GE(beam.alpha(), 0.35f - 1e-3f);
+    const auto& label = RequireComponent<Text>(root, "StartButton/Text").material();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->shader, Graphic::kOutlineShader);
+    EXPECT_FLOAT_EQ(label->GetFloat(Graphic::kOutlineWidth), 5);
+
+    // The trophy road hides the Start button and shows it again: its sweep starts over.
+    home->_Component->SetHiddenObjectsShown(false);
+    Frames(1);
+    home->_Component->SetHiddenObjectsShown(true);
+    EXPECT_FLOAT_EQ(sweep("StartButton"), -1);
 }
 
 TEST_F(HomePanelTest, SetUpEndsAFinishedTutorialBeforeTheGuideIsTold) {
