@@ -17,13 +17,14 @@ int main(int argc, char** argv) {
         if (e.path().extension() != ".bytes") continue;
         auto bundle = mirel::Bundle::Open(e.path().string());
         if (!bundle) continue;
-        for (const std::string& name : bundle->AssetNames()) {
-            std::vector<uint8_t> bytes;
-            if (!bundle->ReadBytes(name + ".png", bytes)) continue;
-            std::ofstream(std::filesystem::path(argv[2]) / (e.path().stem().string() + "-" + name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            ++written;
-        }
+        for (const std::string& name : bundle->AssetNames())
+            for (const char* extension : {".pic", ".png"}) {
+                std::vector<uint8_t> bytes;
+                if (!bundle->ReadBytes(name + extension, bytes)) continue;
+                std::ofstream(std::filesystem::path(argv[2]) / (e.path().stem().string() + "-" + name + extension), std::ios::binary)
+                    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                ++written;
+            }
     }
     std::printf("%d pictures\n", written);
     return 0;

@@ -2,6 +2,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/ContentLimits.h"
+#include "engine/assets/PictureFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -193,6 +194,18 @@ TEST_F(ContentLimitsTest, PicturesLargerThanTheLimitsAreRefusedFromTheirHeader) 
                                  LogLevel::Error));
         EXPECT_EQ(log.Count(LogLevel::Error), 1);
     }
+    // The shipped picture file says the whole picture's size in its header: the same limit holds.
+    const PixelBuffer dot = PixelBuffer::Filled(2, 2, 0xff0000ff);
+    std::string claimed = PictureFile::Encode(2, 2, dot.rgba.data());
+    const std::string tenThousand = {'\x10', '\x27', 0, 0};
+    claimed.replace(8, 4, tenThousand).replace(12, 4, tenThousand);
+    {
+        LogCapture log;
+        EXPECT_EQ(Bundle::DecodePicture(std::vector<uint8_t>(claimed.begin(), claimed.end()), "wide", "face.bytes"), nullptr);
+        EXPECT_TRUE(log.Contains("Picture 'wide' in 'face.bytes' is refused: 10000×10000 pixels is larger than the pictureSide limit of 8192",
+                                 LogLevel::Error));
+    }
+
     auto fine = bundle->LoadTexture("fine");
     ASSERT_NE(fine, nullptr);
     EXPECT_EQ(fine->width(), 6);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetError.h"
 
+#include <algorithm>
 #include <set>
 
 namespace mirel {
@@ -125,7 +126,9 @@ TEST_F(CommonDataTest, BrokenLanguageTextsStopStartUp) {
     struct Case {
         std::string text, says;
     };
-    for (const Case& c : {Case{shipped.substr(0, shipped.rfind('\n')), ":85: the last line must be the closing bracket"},
+    const std::string cut = shipped.substr(0, shipped.rfind('\n'));
+    const std::string lastLine = std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1);
+    for (const Case& c : {Case{cut, ":" + lastLine + ": the last line must be the closing bracket"},
                           Case{shipped.substr(shipped.find('\n') + 1), ":1: the first line must be the opening bracket"},
                           Case{"[\n]", ": the table has no rows"}}) {
         SCOPED_TRACE(c.says);
