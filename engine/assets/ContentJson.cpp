@@ -31,7 +31,8 @@ nlohmann::json ContentJson::TryParse(std::string_view text, std::string* reason)
     if (why.empty()) {
         try {
             return nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
+            // Not only syntax: a number too large for any type is an out_of_range error.
             why = std::string("not valid JSON: ") + e.what();
         }
     }
