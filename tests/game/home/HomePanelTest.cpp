@@ -6,6 +6,8 @@
 #include "game/home/HomeComponent.h"
 #include "tests/game/home/HomeFixture.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <functional>
 
