@@ -2,7 +2,9 @@
 WERROR ?= ON
 JOBS   ?= $(shell nproc)
 
-.PHONY: play test test-asan bench build deps soak
+FUZZ_SECONDS ?= 60
+
+.PHONY: play test test-asan bench build deps soak fuzz
 
 deps:
 	@./scripts/install-deps.sh
@@ -36,3 +38,12 @@ bench: deps
 # Ten contests in one headless run; fails unless memory, descriptors and texture bytes stay flat.
 soak: build
 	@./scripts/soak.sh build/bin/mirel
+
+# Each fuzz target for FUZZ_SECONDS, seeded from the shipped content; a crash is saved under
+# fuzz/regressions/<target>/, where `make test` replays it from then on. Built with clang, whose
+# warnings differ from GCC's: the warnings-as-errors gate stays with the GCC builds.
+fuzz:
+	@./scripts/install-deps.sh fuzz
+	@cmake --preset fuzz -DMIREL_WERROR=OFF >/dev/null
+	@ASAN_OPTIONS=detect_leaks=0 cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
+	@./scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)

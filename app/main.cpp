@@ -1,6 +1,8 @@
 #include "app/Options.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/BrokenContent.h"
+#include "engine/assets/ContentLimits.h"
 #include "engine/assets/PictureCache.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
@@ -123,13 +125,14 @@ int main(int argc, char** argv) {
     // first so that it is freed after all of them.
     TweenManager::Instance();
     try {
+        ContentLimits::Load();
         SceneSettings settings = GameLanuch::LoadSceneSettings();
         if (opt.gm) settings.isGM = true;
         if (opt.debug) settings.isDebug = true;
         GameLanuch::CreateScene(settings);
         if (opt.startContest) GMCitySelect::StartContestAfterLoading(opt.contestCountry, opt.contestTheme);
     } catch (const AssetError& e) {
-        FrameLoop::RequestExit(2, std::string("broken content: ") + e.what());
+        BrokenContent::Stop(e.what());
     }
 
     // Each way the run ends early leaves one line: the game's own request first (broken
@@ -155,6 +158,7 @@ int main(int argc, char** argv) {
     if (FrameLoop::exitRequested()) {
         status = FrameLoop::exitCode();
         line = FrameLoop::exitReason();
+        loop.ShowExitReason();
     } else {
         if (!opt.screenshot.empty() && !driver.Screenshot(opt.screenshot, error) && status == 0) {
             status = 1;

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/ContentJson.h"
 #include "engine/assets/Resources.h"
 
 #include <fmt/format.h>
@@ -36,9 +37,11 @@ public:
     }
 
     void OnlyKeys(const json& obj, std::initializer_list<const char*> allowed, const std::string& where) const {
-        for (auto& [k, v] : obj.items())
+        for (auto& item : obj.items()) {
+            const std::string& k = item.key();  // a named reference: clang 14 lambdas cannot capture a binding
             if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }))
                 Fail(Join(where, k.c_str()), "unknown property");
+        }
     }
 
     static std::string Join(const std::string& where, const char* key) {
@@ -94,12 +97,7 @@ Vector2 AnimationClip::Track::Evaluate(float t) const {
 
 std::shared_ptr<const AnimationClip> AnimationClip::Parse(const std::string& text, const std::string& file) {
     ClipReader r(file);
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw AssetError(fmt::format("{}: not valid JSON: {}", file, e.what()));
-    }
+    json root = ContentJson::Parse(text, file);
     if (!root.is_object()) r.Fail("(root)", "a clip must be an object");
     r.OnlyKeys(root, {"name", "length", "loop", "tracks", "events"}, "");
     auto clip = std::make_shared<AnimationClip>();

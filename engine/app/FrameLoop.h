@@ -40,6 +40,8 @@ public:
     // printing `reason` as its one line. The first request wins; a new loop starts with none.
     static void RequestExit(int code, std::string reason);
     static bool exitRequested() { return exitCode_ >= 0; }
+    // In a window, shows why the run ends (once) before the window closes; headless, nothing.
+    void ShowExitReason();
     static int exitCode() { return exitCode_; }
     static const std::string& exitReason() { return exitReason_; }
 

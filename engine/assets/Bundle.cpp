@@ -1,6 +1,8 @@
 #include "engine/assets/Bundle.h"
 
+#include "engine/assets/ContentLimits.h"
 #include "engine/assets/PictureCache.h"
+#include "engine/assets/PictureDecoder.h"
 #include "engine/assets/PictureFile.h"
 #include "engine/core/Log.h"
 
@@ -46,7 +48,15 @@ std::vector<std::string> Bundle::AssetNames() const {
 bool Bundle::ReadBytes(const std::string& entry, std::vector<uint8_t>& out) const {
     if (!archive_) return false;
     zip_stat_t st;
-    if (zip_stat(archive_, entry.c_str(), 0, &st) != 0) return false;
+    if (zip_stat(archive_, entry.c_str(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+    // The directory's claim is believed only up to the limit: a hostile entry cannot make us
+    // allocate gigabytes for a body of a few bytes.
+    const int64_t limit = ContentLimits::Current().bundleEntryBytes;
+    if (st.size > static_cast<zip_uint64_t>(limit)) {
+        Log::Errorf("Bundle '{}': entry '{}' claims {} bytes, more than the bundleEntryBytes limit of {}; it is not read",
+                    path_, entry, st.size, limit);
+        return false;
+    }
     zip_file_t* f = zip_fopen(archive_, entry.c_str(), 0);
     if (!f) return false;
     out.resize(static_cast<size_t>(st.size));
@@ -71,6 +81,10 @@ std::shared_ptr<Texture> Bundle::DecodePicture(const std::vector<uint8_t>& bytes
     std::string error;
     PictureFile::Header h;
     if (PictureFile::ReadHeader(bytes.data(), bytes.size(), h, error)) {
+        if (std::string refused = ContentLimits::Current().CheckPicture(h.width, h.height); !refused.empty()) {
+            Log::Errorf("Picture '{}' in '{}' is refused: {}", name, bundlePath, refused);
+            return nullptr;
+        }
         PixelBuffer px;
         px.width = h.boxW;
         px.height = h.boxH;
@@ -92,9 +106,14 @@ std::shared_ptr<Texture> Bundle::Decode(const std::string& name) const {
     // Bundles made by hand (tests, tools) may hold plain PNG files.
     if (!ReadBytes(name + ".png", bytes)) return nullptr;
     PixelBuffer px;
-    if (!ImageCodec::DecodePng(bytes.data(), bytes.size(), px, error)) {
-        Log::Errorf("Picture '{}' in '{}' is not a readable PNG: {}", name, path_, error);
-        return nullptr;
+    switch (PictureDecoder::Decode(bytes.data(), bytes.size(), px, error)) {
+        case PictureDecoder::Result::Decoded: break;
+        case PictureDecoder::Result::Refused:
+            Log::Errorf("Picture '{}' in '{}' is refused: {}", name, path_, error);
+            return nullptr;
+        case PictureDecoder::Result::Unreadable:
+            Log::Errorf("Picture '{}' in '{}' is not a readable PNG: {}", name, path_, error);
+            return nullptr;
     }
     return Texture::Create(std::move(px), name);
 }

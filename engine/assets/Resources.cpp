@@ -1,7 +1,9 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/ContentJson.h"
 #include "engine/assets/PictureCache.h"
+#include "engine/assets/PictureDecoder.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -82,7 +84,16 @@ std::shared_ptr<Texture> Resources::LoadTexture(const std::string& path) {
     if (file.empty()) return nullptr;
     PixelBuffer px;
     std::string error;
-    if (!ImageCodec::LoadPngFile(file, px, error)) throw AssetError(file + ": not a readable PNG: " + error);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    switch (PictureDecoder::Decode(bytes.data(), bytes.size(), px, error)) {
+        case PictureDecoder::Result::Decoded: break;
+        case PictureDecoder::Result::Refused:
+            // As a missing picture: whoever needs it says so.
+            Log::Errorf("Picture '{}' is refused: {}", file, error);
+            return nullptr;
+        case PictureDecoder::Result::Unreadable: throw AssetError(file + ": not a readable PNG: " + error);
+    }
     auto t = Texture::Create(std::move(px), path);
     t->SetReloader([file](PixelBuffer& out) {
         std::string e;
@@ -131,12 +142,7 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
     auto text = LoadText(path);
     if (!text) return nullptr;
     std::string file = ResolveFile(path, {".txt", ".json", ""});
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file + ": not valid JSON: " + e.what());
-    }
+    nlohmann::json j = ContentJson::Parse(*text, file);
     auto m = std::make_shared<Material>();
     m->name = path.substr(path.find_last_of('/') + 1);
     if (j.contains("shader")) {

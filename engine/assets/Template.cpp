@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentJson.h"
+#include "engine/assets/ContentLimits.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
@@ -76,8 +78,13 @@ void ApplyRect(RectTransform& rt, const json& r, const std::string& file, const 
     if (r.contains("offsetMax")) rt.setOffsetMax(ReadVec2(r["offsetMax"], file, node, "offsetMax"));
 }
 
-void Build(const json& j, GameObject* node, const std::string& file, const std::string& path, std::vector<Pending>& out) {
+// One call per level: the depth is bounded so that a tree made in code cannot exhaust the stack
+// either (a parsed one is bounded already, each level being two JSON levels).
+void Build(const json& j, GameObject* node, const std::string& file, const std::string& path, std::vector<Pending>& out,
+           int depth) {
     if (!j.is_object()) Fail(file, path, "", "a node must be an object");
+    if (depth > ContentLimits::Current().jsonDepth)
+        Fail(file, path, "children", fmt::format("nodes nested deeper than {} levels (the jsonDepth limit)", ContentLimits::Current().jsonDepth));
     for (auto& [key, v] : j.items()) {
         if (key == "name" || key == "active") continue;
         if (key == "rect") ApplyRect(node->transform(), v, file, path);
@@ -105,7 +112,7 @@ void Build(const json& j, GameObject* node, const std::string& file, const std::
                 Fail(file, path, "children", "each child needs a \"name\"");
             std::string name = child["name"].get<std::string>();
             GameObject* c = GameObject::Create(name, node);
-            Build(child, c, file, path + "/" + name, out);
+            Build(child, c, file, path + "/" + name, out, depth + 1);
         }
     }
 }
@@ -127,13 +134,7 @@ std::shared_ptr<Template> Template::FromJson(json root, const std::string& path)
 }
 
 std::shared_ptr<Template> Template::Parse(const std::string& text, const std::string& path) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw AssetError(fmt::format("{}: not valid JSON: {}", path, e.what()));
-    }
-    return FromJson(std::move(root), path);
+    return FromJson(ContentJson::Parse(text, path), path);
 }
 
 GameObject* Template::Instantiate(GameObject* parent) const { return Make(parent, true); }
@@ -144,7 +145,7 @@ GameObject* Template::Make(GameObject* parent, bool activate) const {
     copy->SetActive(false);
     try {
         std::vector<Pending> pending;
-        Build(root_, copy, path_, name_, pending);
+        Build(root_, copy, path_, name_, pending, 1);
         for (Pending& p : pending) {
             TemplateReader reader(path_, *p.props, copy, p.nodePath, p.type);
             p.component->Load(reader);

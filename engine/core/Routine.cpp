@@ -1,5 +1,7 @@
 #include "engine/core/Routine.h"
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/BrokenContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
@@ -19,6 +21,8 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
 void Routine::promise_type::unhandled_exception() {
     try {
         throw;
+    } catch (const AssetError& e) {
+        BrokenContent::Stop(e.what());
     } catch (const std::exception& e) {
         Log::Errorf("Routine stopped by an exception: {}", e.what());
     } catch (...) {

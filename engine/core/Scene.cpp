@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/BrokenContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -68,11 +70,14 @@ void Scene::CompactBehaviours() {
 }
 
 // A failing behaviour is reported and the frame goes on, as the engine the game was written
-// for does: one broken handler must not take the whole game down.
+// for does: one broken handler must not take the whole game down. Broken content does: the
+// screen it was to show would stay blank.
 template <typename F>
 static void Guarded(Component* c, F&& f) {
     try {
         f();
+    } catch (const AssetError& e) {
+        BrokenContent::Stop(e.what());
     } catch (const std::exception& e) {
         Log::Errorf("{} on '{}' failed: {}", c->TypeName(), c->gameObject()->Path(), e.what());
     }

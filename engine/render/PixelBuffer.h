@@ -20,6 +20,9 @@ struct PixelBuffer {
 class ImageCodec {
 public:
     static bool DecodePng(const uint8_t* data, size_t size, PixelBuffer& out, std::string& error);
+    // The width and height a PNG's header claims, read without decoding; false when the bytes do
+    // not start with a PNG signature and header.
+    static bool PngSize(const uint8_t* data, size_t size, int64_t& width, int64_t& height);
     static bool LoadPngFile(const std::string& path, PixelBuffer& out, std::string& error);
     static bool SavePng(const PixelBuffer& pixels, const std::string& path, std::string& error);
 };

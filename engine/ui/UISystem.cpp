@@ -1,5 +1,7 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/BrokenContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -130,6 +132,8 @@ void Execute(GameObject* n, Fn&& fn) {
         if (!c || !c->isActiveAndEnabled()) continue;
         try {
             fn(*dynamic_cast<Handler*>(c));
+        } catch (const AssetError& ex) {
+            BrokenContent::Stop(ex.what());
         } catch (const std::exception& ex) {
             Log::Errorf("{} on '{}' failed: {}", c->TypeName(), n->Path(), ex.what());
         }

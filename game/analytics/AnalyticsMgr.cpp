@@ -1,5 +1,6 @@
 #include "game/analytics/AnalyticsMgr.h"
 
+#include "engine/assets/ContentJson.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -68,7 +69,7 @@ bool AnalyticsMgr::LoadAdScenarioSettings() {
         Log::Errorf("AnalyticsMgr: no ad unit settings {}", kAdScenarioSettings);
         return false;
     }
-    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json j = ContentJson::TryParse(*text);
     auto read = [&](const char* key, std::string& out) {
         if (j.is_object() && j.contains(key) && j[key].is_string()) {
             out = j[key].get<std::string>();

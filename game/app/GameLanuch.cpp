@@ -2,6 +2,8 @@
 
 #include "engine/app/FrameLoop.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/BrokenContent.h"
+#include "engine/assets/ContentJson.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -41,12 +43,7 @@ SceneSettings GameLanuch::LoadSceneSettings() {
     auto text = Resources::LoadText("Config/Scene");
     if (!text) return s;
     const std::string file = Resources::ResolveFile("Config/Scene", {".json"});
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file + ": not valid JSON: " + e.what());
-    }
+    nlohmann::json j = ContentJson::Parse(*text, file);
     auto flag = [&](const char* key, bool& out) {
         if (!j.contains(key) || j[key].is_null()) return false;
         if (!j[key].is_boolean()) throw AssetError(file + ": " + key + ": expected true or false");
@@ -142,7 +139,7 @@ Routine GameLanuch::FirstFrames() {
         EventCenter::Broadcast(FrameEventType::FrameWorkInit);
     } catch (const AssetError& e) {
         // Broken shipped content: one readable message and no half-started game.
-        FrameLoop::RequestExit(2, std::string("broken content: ") + e.what());
+        BrokenContent::Stop(e.what());
         co_return;
     }
     co_await NextFrame();

@@ -2,6 +2,7 @@
 
 #include "engine/core/FindComponent.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
@@ -28,10 +29,10 @@ void VSPanel::OnInit() {
 
 void VSPanel::Inited() {
     GameObject* bg = panelTransform->Find("BG");
-    if (!bg) throw std::runtime_error(fmt::format("{}: no node 'BG'", kResourcePath));
+    if (!bg) throw AssetError(fmt::format("{}: no node 'BG'", kResourcePath));
     bgRect = &bg->transform();
     bgAnimator = bg->GetComponent<Animator>();
-    if (!bgAnimator) throw std::runtime_error(fmt::format("{}: 'BG' has no Animator", kResourcePath));
+    if (!bgAnimator) throw AssetError(fmt::format("{}: 'BG' has no Animator", kResourcePath));
     bgAnimator->speed = animatorSpeed;
     playerHeadImage = FindComponent<Image>(bg, "PlayerHead");
     npcHeadImage = FindComponent<Image>(bg, "NPCHead");

@@ -16,8 +16,10 @@ void CommonData::Init() {
 bool CommonData::LoadTables() {
     loadError.reset();
     TableManager& tables = *TableManager::Instance();
+    // Every table here is one the game cannot play without: one with no rows is broken content.
     auto load = [&](const char* path, auto& target) {
         loadError = tables.LoadTable(path, target);
+        if (!loadError && target.empty()) loadError = TableManager::NoRows(path);
         return !loadError;
     };
     bool ok = load(AssetsPath::Language, LanguageTable) && load(AssetsDataPath::PROFILE, dic_HeadImgSelectData) &&

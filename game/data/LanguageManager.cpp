@@ -52,6 +52,7 @@ int ChineseCode(const std::vector<std::string_view>& parts) {
 IntTable<LanguageJsonObject> LoadTexts(const std::string& jsonName) {
     IntTable<LanguageJsonObject> texts;
     if (auto error = TableManager::Instance()->LoadTable("Table/" + jsonName, texts)) throw AssetError(error->message());
+    if (texts.empty()) throw AssetError(TableManager::NoRows("Table/" + jsonName).message());
     return texts;
 }
 

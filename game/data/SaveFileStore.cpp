@@ -1,5 +1,6 @@
 #include "game/data/SaveFileStore.h"
 
+#include "engine/assets/ContentJson.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/data/AtomicFile.h"
@@ -63,7 +64,7 @@ SaveFileStore::Contents SaveFileStore::ReadFromDisk(const std::string& file) {
     if (!AtomicFile::Read(path, text)) {
         why = "it cannot be read";
     } else {
-        nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+        nlohmann::json parsed = ContentJson::TryParse(text);
         why = parsed.is_discarded() ? "it is not valid JSON" : Damage(parsed);
         if (why.empty()) c.entries = std::move(parsed);
     }

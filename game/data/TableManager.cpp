@@ -1,7 +1,10 @@
 #include "game/data/TableManager.h"
 
+#include "engine/assets/ContentJson.h"
+#include "engine/assets/ContentLimits.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
+
+#include <fmt/format.h>
 
 #include <string_view>
 
@@ -38,35 +41,45 @@ std::string FileOf(const std::string& path) {
 
 }  // namespace
 
+TableLoadError TableManager::NoRows(const std::string& path) {
+    return {FileOf(path), 0, "the table has no rows, and the game needs at least one"};
+}
+
 std::optional<TableLoadError> TableManager::ReadRows(const std::string& path,
                                                      const std::function<void(const nlohmann::json&)>& addRow) {
     std::optional<std::string> text = Resources::LoadText(path);
-    if (!text) {
-        TableLoadError e{path, 0, "the table resource is missing"};
-        Log::Error(e.message());
-        return e;
-    }
+    if (!text) return TableLoadError{path, 0, "the table resource is missing"};
     std::vector<std::string_view> lines;
     std::string_view rest = *text;
     for (size_t lf; (lf = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(lf + 1)) lines.push_back(rest.substr(0, lf));
     lines.push_back(rest);
+    auto fail = [&](size_t line, std::string reason) { return TableLoadError{FileOf(path), static_cast<int>(line), std::move(reason)}; };
+
+    // Anything else than a bracket line, the rows and a bracket line is not a table at all.
+    if (TrimRight(lines.front()) != "[") return fail(1, "the first line must be the opening bracket \"[\" alone");
+    if (lines.size() < 2 || TrimRight(lines.back()) != "]") {
+        if (lines.size() >= 3 && TrimRight(lines.back()).empty() && TrimRight(lines[lines.size() - 2]) == "]")
+            return fail(lines.size() - 1, "the text ends with a line feed after the closing bracket");
+        return fail(lines.size(), "the last line must be the closing bracket \"]\" alone");
+    }
+    const ContentLimits& limits = ContentLimits::Current();
+    if (lines.size() - 2 > static_cast<size_t>(limits.tableRows))
+        return fail(0, fmt::format("{} rows, more than the tableRows limit of {}", lines.size() - 2, limits.tableRows));
 
     for (size_t i = 1; i + 1 < lines.size(); ++i) {
         std::string_view row = RowText(lines[i]);
-        std::string reason;
-        try {
-            addRow(nlohmann::json::parse(row.begin(), row.end()));
-            continue;
-        } catch (const nlohmann::json::exception& e) {
-            reason = Readable(e);
-        } catch (const JsonRowError& e) {
-            reason = e.what();
+        std::string reason = ContentJson::CheckDepth(row, limits.jsonDepth);
+        if (reason.empty()) {
+            try {
+                addRow(nlohmann::json::parse(row.begin(), row.end()));
+                continue;
+            } catch (const nlohmann::json::exception& e) {
+                reason = Readable(e);
+            } catch (const JsonRowError& e) {
+                reason = e.what();
+            }
         }
-        if (i + 2 == lines.size() && TrimRight(lines.back()).empty())
-            reason = "the text ends with a line feed after the closing bracket (" + reason + ")";
-        TableLoadError e{FileOf(path), static_cast<int>(i + 1), std::move(reason)};
-        Log::Error(e.message());
-        return e;
+        return fail(i + 1, std::move(reason));
     }
     return std::nullopt;
 }

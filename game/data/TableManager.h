@@ -18,9 +18,10 @@ namespace mirel {
 // the array's brackets, every line between holds one row, a JSON object optionally followed by a
 // comma. Rows are added to the target in file order; the rows already there stay.
 //
-// The first row that does not parse, does not fit the record or repeats a key stops the load:
-// the rows before it stay, the error (file, line, reason) is logged and returned. Nothing is
-// returned when every row loaded.
+// A text that is not in this format (no bracket line first or last), or has more rows than the
+// tableRows limit, is refused whole. The first row that does not parse, does not fit the record
+// or repeats a key stops the load: the rows before it stay. The error (file, line, reason) is
+// returned, for the caller to report once; nothing is returned when every row loaded.
 class TableManager : public SingleTon<TableManager> {
 public:
     template <typename T>
@@ -49,6 +50,9 @@ public:
             list.push_back(std::move(row));
         });
     }
+
+    // The error for a table the game needs that has no rows.
+    static TableLoadError NoRows(const std::string& path);
 
 private:
     // addRow throws JsonRowError (or a JSON error) to refuse a row.

@@ -1,7 +1,9 @@
 #include "game/dressup/DressPanel.h"
 
-#include "engine/core/FindComponent.h"
+#include "engine/assets/AssetError.h"
+#include "engine/assets/ContentJson.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -92,7 +94,7 @@ void DressPanel::KeepTemplatePictures() {
     kept.clear();
     auto text = Resources::LoadText(kResourcePath);
     if (!text) return;
-    nlohmann::json tree = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json tree = ContentJson::TryParse(*text);
     auto walk = [&](auto&& self, const nlohmann::json& node) -> void {
         if (node.is_object()) {
             if (auto it = node.find("sprite"); it != node.end() && it->is_string())
@@ -211,7 +213,7 @@ void DressPanel::InitComponent() {
 
     auto need = [&](const char* path) {
         auto t = loader->LoadPrefab(path);
-        if (!t) throw std::runtime_error(fmt::format("DressPanel: template '{}' not found", path));
+        if (!t) throw AssetError(fmt::format("DressPanel: template '{}' not found", path));
         return t;
     };
     playerTemplate = need(Role::kTemplate);
@@ -267,7 +269,7 @@ void DressPanel::BuildDressUp() {
     PlayerRect = &player->transform();
     PlayerRect->setAnchoredPosition(kDressViewPos);
     PlayerRect->setLocalScale({kDressViewScale, kDressViewScale, kDressViewScale});
-    if (!player->GetComponent<Role>()) throw std::runtime_error(fmt::format("{}: the root has no Role", Role::kTemplate));
+    if (!player->GetComponent<Role>()) throw AssetError(fmt::format("{}: the root has no Role", Role::kTemplate));
 
 
     // The model is invisible for its first two seconds: its pictures need not hold up the opening.

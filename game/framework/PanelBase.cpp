@@ -1,5 +1,6 @@
 #include "game/framework/PanelBase.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -30,12 +31,12 @@ const char* EnumMemberName(PanelOrder e) {
 
 void PanelBase::Init() {
     auto t = Resources::LoadTemplate(resourcePath);
-    if (!t) throw std::runtime_error("panel template '" + resourcePath + "' not found");
+    if (!t) throw AssetError("panel template '" + resourcePath + "' not found");
     GameObject* copy = t->Instantiate(nullptr);
     auto* group = copy->GetComponent<CanvasGroup>();
     if (!group) {
         GameObject::Destroy(copy);
-        throw std::runtime_error("panel template '" + resourcePath + "' has no CanvasGroup on its root");
+        throw AssetError("panel template '" + resourcePath + "' has no CanvasGroup on its root");
     }
     panelTransform = copy;
     canvasGroup = group;

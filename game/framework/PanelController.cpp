@@ -1,5 +1,7 @@
 #include "game/framework/PanelController.h"
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/BrokenContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -102,6 +104,8 @@ void PanelController::Build(const std::string& name, const PanelPara& para) {
         panels[name] = panel;
         panel->OnShow(para);
         panel->OpenAnimation();
+    } catch (const AssetError& e) {
+        BrokenContent::Stop(e.what());
     } catch (const std::exception& e) {
         Log::Errorf("PanelController.Open('{}') abandoned: {}", name, e.what());
     }

@@ -1,5 +1,6 @@
 #include "game/sdk/AttributionClient.h"
 
+#include "engine/assets/ContentJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
@@ -34,7 +35,7 @@ void AttributionClient::StartSDK() {
         std::stringstream buffer;
         buffer << in.rdbuf();
         text = buffer.str();
-        if (!in || !nlohmann::json::parse(text, nullptr, false).is_object()) {
+        if (!in || !ContentJson::TryParse(text).is_object()) {
             ok = false;
             text = file.string() + ": not a JSON object";
         }
@@ -50,7 +51,7 @@ void AttributionClient::StartSDK() {
 
 std::map<std::string, std::string> AttributionClient::CallbackStringToDictionary(const std::string& text) {
     std::map<std::string, std::string> map;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json j = ContentJson::TryParse(text);
     if (!j.is_object()) return map;
     for (auto& [key, value] : j.items()) map[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return map;

@@ -1,6 +1,7 @@
 #include "game/sdk/GameChannel.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/ContentJson.h"
 #include "engine/assets/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,7 @@ std::shared_ptr<GameChannel> GameChannel::Load(const std::string& path) {
     auto text = Resources::LoadText(path);
     if (!text) return nullptr;
     const std::string file = Resources::ResolveFile(path, {".json"});
-    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json j = ContentJson::TryParse(*text);
     if (!j.is_object()) throw AssetError(file + ": not a JSON object");
     const std::string name = j.contains("runtimeChannel") && j["runtimeChannel"].is_string()
                                  ? j["runtimeChannel"].get<std::string>() : "";

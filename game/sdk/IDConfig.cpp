@@ -1,6 +1,7 @@
 #include "game/sdk/IDConfig.h"
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/ContentJson.h"
 #include "engine/assets/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +14,7 @@ std::shared_ptr<IDConfig> IDConfig::Load(const std::string& path) {
     auto text = Resources::LoadText(path);
     if (!text) return nullptr;
     const std::string file = Resources::ResolveFile(path, {".json"});
-    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json j = ContentJson::TryParse(*text);
     if (!j.is_object()) throw AssetError(file + ": not a JSON object");
     auto config = std::make_shared<IDConfig>();
     const std::pair<const char*, std::string*> fields[] = {

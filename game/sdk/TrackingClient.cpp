@@ -1,5 +1,6 @@
 #include "game/sdk/TrackingClient.h"
 
+#include "engine/assets/ContentJson.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/sdk/UtcClock.h"
@@ -118,7 +119,7 @@ void TrackingClient::LoadUserProperties() {
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json j = ContentJson::TryParse(text.str());
     if (j.is_object()) {
         properties_ = std::move(j);
         return;

@@ -40,6 +40,7 @@ int FrameLoop::stopSignal() { return caughtSignal; }
 struct FrameLoop::Window {
     SDL_Window* window = nullptr;
     bool sdlStarted = false;
+    bool exitShown = false;
 };
 
 FrameLoop::FrameLoop(FrameLoopOptions options) : options_(std::move(options)), window_(std::make_unique<Window>()) {
@@ -154,6 +155,13 @@ bool FrameLoop::Frame() {
     Input::EndFrame();
     ++frames_;
     return running && !exitRequested() && !caughtSignal;
+}
+
+void FrameLoop::ShowExitReason() {
+    if (!exitRequested() || !window_->window || options_.headless || window_->exitShown) return;
+    // The player sees why the window closes rather than a window that just vanishes.
+    window_->exitShown = true;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mirel cannot go on", exitReason_.c_str(), window_->window);
 }
 
 void FrameLoop::RequestExit(int code, std::string reason) {

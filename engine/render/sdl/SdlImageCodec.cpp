@@ -39,7 +39,8 @@ bool FromSurface(SDL_Surface* loaded, PixelBuffer& out, std::string& error) {
     out.rgba.resize(static_cast<size_t>(s->w) * s->h * 4);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y)
-        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * s->w * 4, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * s->w * 4,
+                    static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
                     static_cast<size_t>(s->w) * 4);
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
@@ -48,7 +49,23 @@ bool FromSurface(SDL_Surface* loaded, PixelBuffer& out, std::string& error) {
 
 }  // namespace
 
+bool ImageCodec::PngSize(const uint8_t* data, size_t size, int64_t& width, int64_t& height) {
+    // Signature, then the IHDR chunk: length 13, "IHDR", big-endian width and height.
+    static const uint8_t kHead[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (size < 24 || std::memcmp(data, kHead, sizeof kHead) != 0) return false;
+    auto be32 = [](const uint8_t* p) {
+        return static_cast<int64_t>(p[0]) << 24 | static_cast<int64_t>(p[1]) << 16 | static_cast<int64_t>(p[2]) << 8 | p[3];
+    };
+    width = be32(data + 16);
+    height = be32(data + 20);
+    return true;
+}
+
 bool ImageCodec::DecodePng(const uint8_t* data, size_t size, PixelBuffer& out, std::string& error) {
+    if (size > static_cast<size_t>(INT32_MAX)) {
+        error = "the picture is larger than 2 GB";
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     return FromSurface(IMG_LoadTyped_RW(rw, 1, "PNG"), out, error);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetError.h"
 
+#include <algorithm>
 #include <set>
 
 namespace mirel {
@@ -86,6 +87,62 @@ TEST_F(CommonDataTest, ABrokenTableStopsStartUpThereWithOneMessage) {
     EXPECT_TRUE(d.dic_PlayerNameData.empty());  // later ones did not
     EXPECT_TRUE(d.dic_Country.empty());
     EXPECT_FALSE(fs::exists(DataDir() / "GlobleData"));  // nor were the save files touched
+}
+
+// A table the game cannot play without is broken content when it has no rows: start-up stops
+// at it, naming the file.
+TEST_F(CommonDataTest, ANeededTableWithNoRowsStopsStartUp) {
+    fs::create_directories(AssetDir());
+    fs::copy(std::string(MIREL_ASSET_DIR) + "/Table", AssetDir() / "Table", fs::copy_options::recursive);
+    Resources::SetRoot(AssetDir().string());
+    for (const char* table : {"Win_lose_count", "name", "NPC_dress", "makeup"}) {
+        SCOPED_TRACE(table);
+        const fs::path file = AssetDir() / "Table" / (std::string(table) + ".txt");
+        const std::string shipped = Slurp(file);
+        Write(file, "[\n]");
+        CommonData::SetInstance(nullptr);
+        LogCapture log;
+        try {
+            CommonData::Instance()->Init();
+            ADD_FAILURE() << "Init did not stop";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(std::string(e.what()), file.string() + ": the table has no rows, and the game needs at least one");
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the one message is the run's, not the reader's";
+        Write(file, shipped);
+    }
+    CommonData::SetInstance(nullptr);
+    EXPECT_TRUE(CommonData::Instance()->LoadTables());  // the shipped ones all have rows
+}
+
+// The language texts are read the same way: a file that lost a bracket line is broken, and so
+// is one with no rows.
+TEST_F(CommonDataTest, BrokenLanguageTextsStopStartUp) {
+    fs::create_directories(AssetDir());
+    fs::copy(std::string(MIREL_ASSET_DIR) + "/Table", AssetDir() / "Table", fs::copy_options::recursive);
+    Resources::SetRoot(AssetDir().string());
+    const fs::path english = AssetDir() / "Table/language_English.txt";
+    const std::string shipped = Slurp(english);
+    struct Case {
+        std::string text, says;
+    };
+    const std::string cut = shipped.substr(0, shipped.rfind('\n'));
+    const std::string lastLine = std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1);
+    for (const Case& c : {Case{cut, ":" + lastLine + ": the last line must be the closing bracket"},
+                          Case{shipped.substr(shipped.find('\n') + 1), ":1: the first line must be the opening bracket"},
+                          Case{"[\n]", ": the table has no rows"}}) {
+        SCOPED_TRACE(c.says);
+        Write(english, c.text);
+        ResetSingletons();
+        Application::SetLocale("en-US");
+        ASSERT_TRUE(CommonData::Instance()->LoadTables());
+        try {
+            LanguageManager::Instance()->Init();
+            ADD_FAILURE() << "Init did not stop";
+        } catch (const AssetError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(english.string() + c.says));
+        }
+    }
 }
 
 }  // namespace

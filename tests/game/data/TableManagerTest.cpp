@@ -1,5 +1,7 @@
 #include "DataFixture.h"
 
+#include "engine/assets/ContentLimits.h"
+
 #include "game/data/GameBigTypeDataBase.h"
 #include "game/data/GlobalJsonObject.h"
 #include "game/data/HeadImgSelectData.h"
@@ -37,11 +39,11 @@ TEST_F(TableManagerTest, RowsLoadInFileOrderWithOrWithoutTheirCommaAndKeepRowsAl
     EXPECT_EQ(rows.at(2)->unlock, 20);
 }
 
-// Each broken table stops at its line: the rows before it stay and the message names the file,
+// Each broken table stops at its line: the rows before it stay and the error names the file,
 // the line and the reason.
 struct BrokenTable {
     const char* name;
-    const char* text;
+    std::string text;
     int line;
     const char* reason;
     std::vector<int> kept;
@@ -56,7 +58,14 @@ TEST_F(TableManagerTest, TheFirstBadRowStopsTheLoadAndIsNamed) {
         {"unknown key", "[\n{\"ID\":1},\n{\"ID\":2,\"unlcok\":3}\n]", 3, "\"unlcok\" is not a field of this table", {1}},
         {"not an object", "[\n{\"ID\":1},\n[2]\n]", 3, "expected one JSON object", {1}},
         {"empty line", "[\n{\"ID\":1},\n\n{\"ID\":3}\n]", 3, "parse error", {1}},
-        {"line feed after the bracket", "[\n{\"ID\":1}\n]\n", 3, "ends with a line feed after the closing bracket", {1}},
+        {"line feed after the bracket", "[\n{\"ID\":1}\n]\n", 3, "ends with a line feed after the closing bracket", {}},
+        // Not the table format at all: nothing of it is read.
+        {"random bytes", "\x9c\x01\xff{\"ID\":1}\n\x07\x08]", 1, "the first line must be the opening bracket \"[\" alone", {}},
+        {"no opening bracket", "{\"ID\":1},\n{\"ID\":2}\n]", 1, "the first line must be the opening bracket", {}},
+        {"no closing bracket", "[\n{\"ID\":1},\n{\"ID\":2}", 3, "the last line must be the closing bracket \"]\" alone", {}},
+        {"one line", "[", 1, "the last line must be the closing bracket", {}},
+        {"a row nested deep", "[\n{\"ID\":1},\n{\"ID\":" + std::string(50000, '[') + "\n]", 3,
+         "nested deeper than 64 levels (the jsonDepth limit)", {1}},
     };
     for (const BrokenTable& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,8 +78,22 @@ TEST_F(TableManagerTest, TheFirstBadRowStopsTheLoadAndIsNamed) {
         EXPECT_EQ(error->line, c.line);
         EXPECT_THAT(error->message(), ::testing::HasSubstr((AssetDir() / "Table/avatar.txt").string() + ":" + std::to_string(c.line) + ": "));
         EXPECT_THAT(error->reason, ::testing::HasSubstr(c.reason));
-        EXPECT_TRUE(log.Contains(error->message(), LogLevel::Error));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the caller reports it, once";
     }
+}
+
+// The row count is a setting: a table longer than it is refused whole, before any row is read.
+TEST_F(TableManagerTest, ATableLongerThanTheRowLimitIsRefused) {
+    const ContentLimits saved = ContentLimits::Current();
+    ContentLimits::Current().tableRows = 2;
+    WriteAsset("Table/avatar.txt", "[\n{\"ID\":1},\n{\"ID\":2},\n{\"ID\":3}\n]");
+    IntTable<HeadImgSelectData> rows;
+    auto error = TableManager::Instance()->LoadTable("Table/avatar", rows);
+    ContentLimits::Current() = saved;
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message(), (AssetDir() / "Table/avatar.txt").string() + ": 3 rows, more than the tableRows limit of 2");
+    EXPECT_TRUE(rows.empty());
+    EXPECT_FALSE(TableManager::Instance()->LoadTable("Table/avatar", rows));  // within the default limit
 }
 
 TEST_F(TableManagerTest, AMissingTableIsAnErrorNamingIt) {
@@ -79,7 +102,7 @@ TEST_F(TableManagerTest, AMissingTableIsAnErrorNamingIt) {
     auto error = TableManager::Instance()->LoadTable("Table/nowhere", rows);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message(), "Table/nowhere: the table resource is missing");
-    EXPECT_TRUE(log.Contains("Table/nowhere", LogLevel::Error));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(TableManagerTest, StringKeyedAndListLoadsAndEveryFieldKind) {

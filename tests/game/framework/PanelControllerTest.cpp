@@ -4,7 +4,10 @@
 #include "game/framework/EventTypes.h"
 #include "tests/game/GameFixture.h"
 
+#include <gmock/gmock.h>
+
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,15 +143,51 @@ TEST_F(PanelTest, TheQueueOpensEachPanelWhenTheOneBeforeCloses) {
     EXPECT_EQ(shows, (std::vector<std::string>{"A:1", "A:2", "B"}));
 }
 
-TEST_F(PanelTest, AnOpenWhoseTemplateIsMissingIsAbandonedWithOneError) {
+// Broken shipped content met when a screen opens ends the run as at start-up: one error naming
+// the file and the reason, exit code 2 after the frame. A panel class nobody wrote yet is no
+// content fault: that open is only logged.
+TEST_F(PanelTest, ABrokenTemplateMetWhenAScreenOpensEndsTheRunWithOneMessage) {
+    struct Case {
+        const char* what;
+        const char* panel;
+        std::function<void()> breakIt;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"missing template", "BrokenPanel", [] {}, "panel template 'Panels/Nowhere' not found"},
+        {"template not JSON", "PanelA", [this] { WriteFile("Panels/PanelA.json", "{ \"name\": "); },
+         (Scratch() / "Panels/PanelA.json").string() + ": not valid JSON"},
+        {"picture from an empty bundle", "PanelB",
+         [this] {
+             WriteFile("StreamingAssets/thumb/ui.bytes", "");
+             WriteFile("Panels/PanelB.json", R"({ "name": "PanelB", "components": [ { "type": "CanvasGroup" },
+                                                  { "type": "Image", "sprite": "@UI/Frame" } ] })");
+         },
+         (Scratch() / "Panels/PanelB.json").string() + ": node 'PanelB': Image.sprite: no picture '@UI/Frame'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loop = std::make_unique<FrameLoop>(FrameLoopOptions{true, false, 1080, 1920});
+        driver = std::make_unique<TestDriver>(*loop);
+        c.breakIt();
+        Resources::UnloadUnusedAssets();
+        LogCapture log;
+        pc->Open(c.panel);
+        Seconds(1.2f);
+        EXPECT_EQ(pc->Get(c.panel), nullptr);
+        EXPECT_TRUE(FrameLoop::exitRequested());
+        EXPECT_EQ(FrameLoop::exitCode(), 2);
+        EXPECT_THAT(FrameLoop::exitReason(), ::testing::StartsWith("broken content: "));
+        EXPECT_THAT(FrameLoop::exitReason(), ::testing::HasSubstr(c.says));
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the one line is the program's, when it exits";
+        EXPECT_FALSE(loop->Frame()) << "the loop ends";
+    }
+    loop = std::make_unique<FrameLoop>(FrameLoopOptions{true, false, 1080, 1920});
+    driver = std::make_unique<TestDriver>(*loop);
     LogCapture log;
-    pc->Open<BrokenPanel>();
     pc->Open("NoSuchPanel");
-    EXPECT_EQ(pc->Get("BrokenPanel"), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Error), 2);
-    EXPECT_TRUE(log.Contains("Panels/Nowhere"));
-    pc->Open<PanelA>();
-    EXPECT_NE(pc->Get("PanelA"), nullptr) << "the manager goes on working";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_FALSE(FrameLoop::exitRequested());
 }
 
 }  // namespace

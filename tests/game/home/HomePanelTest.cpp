@@ -9,6 +9,8 @@
 #include "game/home/HomeComponent.h"
 #include "tests/game/home/HomeFixture.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -121,9 +123,11 @@ TEST_F(HomePanelTest, APromptThatCouldNotOpenIsNotCountedAsOffered) {
     Resources::SetRoot(assets.string());
     PlayerPrefsData::SetPlayCount(4);
     OpenHome();
-    LogCapture log;
     Seconds(0.6f);
-    EXPECT_TRUE(log.Contains("'RatePanel'", LogLevel::Error));
+    // A panel's missing template is broken content: the run ends naming it.
+    EXPECT_TRUE(FrameLoop::exitRequested());
+    EXPECT_EQ(FrameLoop::exitCode(), 2);
+    EXPECT_THAT(FrameLoop::exitReason(), ::testing::HasSubstr("panel template 'Corvel/Prefabs/Panels/RatePanel' not found"));
     EXPECT_FALSE(PlayerPrefsData::HavedRate());
 }
 

@@ -1,0 +1,48 @@
+# The game over a copy of its content with one file broken: the run must end with exit code 2 and
+# one message naming the file and the reason, whether the file is met at start-up or later.
+# BREAK: the file (below the asset folder); HOW: random | brackets | deep | empty | no-closing;
+# SAYS: a regular expression the message must match.
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+# A tree of links to the built content, so only the broken file is a real copy.
+execute_process(COMMAND cp -rs ${ASSETS} ${WORKDIR}/assets RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cannot copy the content as links")
+endif()
+set(target ${WORKDIR}/assets/${BREAK})
+file(READ ${target} shipped)
+file(REMOVE ${target})
+if(HOW STREQUAL "random")
+  string(RANDOM LENGTH 400 RANDOM_SEED 25 noise)
+  file(WRITE ${target} "${noise}")
+elseif(HOW STREQUAL "brackets")
+  file(WRITE ${target} "[\n]")
+elseif(HOW STREQUAL "deep")
+  string(REPEAT "[" 50000 open)
+  string(REPEAT "]" 50000 close)
+  file(WRITE ${target} "{\"name\":\"Deep\",\"x\":${open}${close}}")
+elseif(HOW STREQUAL "empty")
+  file(WRITE ${target} "")
+elseif(HOW STREQUAL "no-closing")
+  string(FIND "${shipped}" "\n" last REVERSE)
+  string(SUBSTRING "${shipped}" 0 ${last} cut)
+  file(WRITE ${target} "${cut}")
+else()
+  message(FATAL_ERROR "unknown HOW '${HOW}'")
+endif()
+
+execute_process(COMMAND ${PROGRAM} --headless --assets ${WORKDIR}/assets --data-dir ${WORKDIR}/data --seconds 8
+                RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
+if(NOT rc STREQUAL "2")
+  message(FATAL_ERROR "exit code ${rc}, expected 2 for a broken ${BREAK}\n${err}")
+endif()
+string(REPLACE ";" "," err "${err}")  # a reason may hold semicolons, the list separator
+string(REGEX MATCHALL "broken content: [^\n]*" reports "${err}")
+list(LENGTH reports count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one broken-content message, found ${count}:\n${err}")
+endif()
+if(NOT reports MATCHES "${SAYS}")
+  message(FATAL_ERROR "the message does not say '${SAYS}':\n${reports}")
+endif()
+file(REMOVE_RECURSE ${WORKDIR})
