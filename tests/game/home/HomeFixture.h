@@ -18,8 +18,10 @@
 #include "game/guide/GuideCtr.h"
 #include "tests/game/GameFixture.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace mirel::testing {
 
@@ -66,6 +68,23 @@ protected:
         std::string text, error;
         EXPECT_TRUE(TestDriver::TextOf(path, text, error)) << error;
         return text;
+    }
+
+    // Replaces the shipped trophy road with rows (point, kind) numbered from 1, each granting
+    // item 9 and showing the avatar gift's picture.
+    static void ReplaceTrophyRoad(std::initializer_list<std::pair<int, ThroyRewardType>> rows) {
+        auto& road = CommonData::Instance()->dic_TrophyRoad;
+        road.Clear();
+        int id = 0;
+        for (auto [point, kind] : rows) {
+            auto row = std::make_shared<TrophyRoad>();
+            row->ID = ++id;
+            row->trophyRoadPoint = point;
+            row->unlockPartType = kind;
+            row->unlockPartSpecific = {9};
+            row->ChengJiuTu = row->ZhuXianTu = row->ZhuXianLunZhuanTu = "Gift_Avatar";
+            road.Add(row->ID, row);
+        }
     }
 
     static void CountRate() { ++rates; }

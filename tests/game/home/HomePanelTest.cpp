@@ -23,25 +23,11 @@ protected:
         PanelController::Instance()->Open(HomePanel::kPanelName);
         return static_cast<HomePanel*>(PanelController::Instance()->Get(HomePanel::kPanelName));
     }
-    // Replaces the shipped road with rows (point, kind) numbered from 1.
-    static void Road(std::initializer_list<std::pair<int, ThroyRewardType>> rows) {
-        auto& road = CommonData::Instance()->dic_TrophyRoad;
-        road.Clear();
-        int id = 0;
-        for (auto [point, kind] : rows) {
-            auto row = std::make_shared<TrophyRoad>();
-            row->ID = ++id;
-            row->trophyRoadPoint = point;
-            row->unlockPartType = kind;
-            row->ZhuXianLunZhuanTu = "Row" + std::to_string(id);
-            road.Add(row->ID, row);
-        }
-    }
 };
 
 TEST_F(HomePanelTest, BadgeSkipsPlainPointsAndEndsOnTheLastReward) {
     using K = ThroyRewardType;
-    Road({{0, K::city}, {5, K::None}, {10, K::dressitem}, {20, K::None}, {30, K::headitem}, {40, K::None}});
+    ReplaceTrophyRoad({{0, K::city}, {5, K::None}, {10, K::dressitem}, {20, K::None}, {30, K::headitem}, {40, K::None}});
     struct Case {
         int trophies, row;
     };

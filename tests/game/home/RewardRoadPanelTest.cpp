@@ -27,21 +27,6 @@ protected:
         PanelController::Instance()->Open(RewardRoadPanel::kPanelName);
         return static_cast<RewardRoadPanel*>(PanelController::Instance()->Get(RewardRoadPanel::kPanelName));
     }
-    // Replaces the shipped road with rows (point, kind) numbered from 1.
-    static void Road(std::initializer_list<std::pair<int, ThroyRewardType>> rows) {
-        auto& road = CommonData::Instance()->dic_TrophyRoad;
-        road.Clear();
-        int id = 0;
-        for (auto [point, kind] : rows) {
-            auto row = std::make_shared<TrophyRoad>();
-            row->ID = ++id;
-            row->trophyRoadPoint = point;
-            row->unlockPartType = kind;
-            row->unlockPartSpecific = {9};
-            row->ChengJiuTu = row->ZhuXianTu = "Gift_Avatar";
-            road.Add(row->ID, row);
-        }
-    }
     static RoadDot* StopOfRow(RewardRoadPanel* panel, int id) {
         for (RoadDot* stop : panel->list_RoadDot)
             if (stop->trophyRoad->ID == id) return stop;
@@ -60,7 +45,7 @@ protected:
 // and the list opens there; before that the bar is empty and the list opens at its start.
 TEST_F(RewardRoadPanelTest, ThePlainPointsAndTheRewardShapeTheRoad) {
     using K = ThroyRewardType;
-    Road({{0, K::None}, {10, K::headitem}, {20, K::None}});
+    ReplaceTrophyRoad({{0, K::None}, {10, K::headitem}, {20, K::None}});
     for (int trophies : {0, 10}) {
         SCOPED_TRACE(trophies);
         PlayerPrefsData::SetTrophyCount(trophies);
