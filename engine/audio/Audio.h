@@ -15,6 +15,7 @@ public:
     static bool isAudible();  // open on a real device
     static AudioOutput& Output();
     static int voicesPlaying() { return Output().VoicesPlaying(); }
+    static MixStats stats() { return Output().Stats(); }
 };
 
 }  // namespace mirel

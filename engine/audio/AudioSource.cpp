@@ -54,6 +54,25 @@ void AudioSource::Play() {
     StartSound(*main_);
 }
 
+void AudioSource::PlayInStep(const AudioSource& leader) {
+    const bool leading = &leader != this && leader.main_ && !leader.paused_ && leader.Sounding(*leader.main_);
+    if (!leading) {
+        loop_ = true;
+        Play();
+        return;
+    }
+    UnPause();
+    if (main_) Audio::Output().Stop(main_->voice);
+    main_.reset();
+    if (!clip_) return;
+    loop_ = true;
+    main_ = std::make_unique<Sound>(Sound{clip_, {}, 0, 1.0f, true});
+    const double length = clip_->length();
+    const double along = length > 0 ? std::fmod(static_cast<double>(leader.time()), length) : 0.0;
+    main_->start = Clock() - along;
+    main_->voice = Audio::Output().PlayInStep(*clip_, mute_ ? 0.0f : volume_, leader.main_->voice);
+}
+
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     ForgetEnded();
     if (!clip) return;
@@ -89,6 +108,11 @@ bool AudioSource::isPlaying() const {
     if (paused_) return false;
     if (main_ && Sounding(*main_)) return true;
     return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const Sound& s) { return Sounding(s); });
+}
+
+int AudioSource::oneShotsPlaying() const {
+    if (paused_) return 0;
+    return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(), [&](const Sound& s) { return Sounding(s); }));
 }
 
 float AudioSource::time() const {

@@ -24,6 +24,10 @@ public:
     void setMute(bool mute);
 
     void Play();  // the clip from its start
+    // Loops the clip in step with what `leader` plays: it starts at the leader's place (taken
+    // modulo this clip's length), to the sample, so a layer of the leader's music stays on its
+    // beat. With the leader silent it is Play with looping.
+    void PlayInStep(const AudioSource& leader);
     void Pause();
     void UnPause();
     void Stop();  // the clip and every one-shot
@@ -31,6 +35,8 @@ public:
 
     // True while the clip or a one-shot sounds; false while paused.
     bool isPlaying() const;
+    // How many one-shots sound now.
+    int oneShotsPlaying() const;
     // Seconds into the clip; 0 when it is not playing.
     float time() const;
 

@@ -11,11 +11,13 @@ public:
         return nullptr;
     }
     Voice Play(const AudioClip&, bool, float) override { return {}; }
+    Voice PlayInStep(const AudioClip&, float, Voice) override { return {}; }
     void Pause(Voice) override {}
     void Resume(Voice) override {}
     void Stop(Voice) override {}
     void SetVolume(Voice, float) override {}
     int VoicesPlaying() const override { return 0; }
+    MixStats Stats() const override { return {}; }
 };
 
 }  // namespace mirel

@@ -119,8 +119,7 @@ void GameOverPanel::ShowResult(bool won) {
     Tweens::DelayedCall(1, [this, bannerRef, won] {
         slider->gameObject()->SetActive(true);
         if (bannerRef) bannerRef->SetActive(true);
-        if (won)
-            if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundPath::JBWINNER);
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(won ? SoundPath::JBWINNER : SoundPath::LOSE);
     }).SetTarget(this);
     if (won && wonPanel) {
         if (GameObject* fireworks = wonPanel->Find("lihua")) {

@@ -6,6 +6,8 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/framework/PoolManager.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundPath.h"
 
 #include <cmath>
 
@@ -48,6 +50,7 @@ void ScoreShow::SpawnHearts(Side& side, const std::vector<Ref<GameObject>>& poin
         const float value = values[i];
         side.hearts.push_back(ref);
         side.flights.push_back(std::make_unique<BezierFx>(heart, box.get(), duration, [this, ref, value, player] {
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundPath::HEARTLAND);
             StartCoroutine(CountUp(player, value));
             if (ref) PoolManager::Despawn(ref.get(), 0);
         }));

@@ -3,11 +3,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/data/GameManager.h"
 #include "game/dressup/MakeUpMask.h"
 #include "game/dressup/MakeUpToolsItemState.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundPath.h"
 
 namespace mirel {
 
@@ -54,7 +57,18 @@ void MakeUpTuMoDrag::OnBeginDrag(PointerEventData& e) {
     MoveToPointer(e);
 }
 
-void MakeUpTuMoDrag::OnDrag(PointerEventData& e) { MoveToPointer(e); }
+void MakeUpTuMoDrag::OnDrag(PointerEventData& e) {
+    MoveToPointer(e);
+    PaintSound(e);
+}
+
+void MakeUpTuMoDrag::PaintSound(const PointerEventData& e) {
+    if (layers.empty() || (e.delta.x == 0 && e.delta.y == 0)) return;  // nothing to paint, or a tool held still
+    const double now = Time::unscaledTime();
+    if (now - lastPaintSound_ < kPaintSoundEvery) return;
+    lastPaintSound_ = now;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundPath::PAINT);
+}
 
 void MakeUpTuMoDrag::OnEndDrag(PointerEventData&) { ReturnHome(); }
 

@@ -22,6 +22,8 @@ class MakeUpTuMoDrag : public Component,
                        public IEndDragHandler {
 public:
     static constexpr float kTilt = 25, kTiltTime = 0.2f, kHomeTime = 0.3f;
+    // A moving stroke sounds the brush at most this often (seconds), however many frames it spans.
+    static constexpr float kPaintSoundEvery = 0.35f;
 
     explicit MakeUpTuMoDrag(BigEquipType category = BigEquipType::None);
 
@@ -38,6 +40,8 @@ public:
     void OnEndDrag(PointerEventData& e) override;
     void MoveToPointer(const PointerEventData& e);
     void ReturnHome();
+    // The brush sound of a stroke that moves, spaced by kPaintSoundEvery.
+    void PaintSound(const PointerEventData& e);
 
     // "m_offset" and "offsetPos" ([x, y] or [x, y, z]); the plain component also takes
     // "_bigEquipType" (a painted category's name).
@@ -46,6 +50,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    double lastPaintSound_ = -1e9;  // unscaled time of the last brush sound
 };
 
 }  // namespace mirel

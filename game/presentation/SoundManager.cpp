@@ -108,6 +108,8 @@ void SoundManager::PlayDressBGM(const std::string& name) {
     DressBGM->setLoop(true);
     DressBGM->setClip(LoadAudioClip(name));
     DressBGM->Play();
+    // Music switched back on during the contest: the layer starts over with the music.
+    if (PK->isPlaying()) PK->PlayInStep(*DressBGM);
 }
 
 void SoundManager::StopDressBGM() { DressBGM->Stop(); }
@@ -122,7 +124,8 @@ void SoundManager::PlayPK(const std::string& name) {
     if (!PlayerPrefsData::Sound()) return;
     PK->setLoop(true);
     PK->setClip(LoadAudioClip(name));
-    PK->Play();
+    // It joins the dress-up music where that is, to the sample; without it, it starts alone.
+    PK->PlayInStep(*DressBGM);
 }
 
 void SoundManager::StopPK() { PK->Stop(); }

@@ -11,7 +11,8 @@ namespace mirel {
 
 // Menu and dress-up music, the contest loop and the short effects, on five channels of its own
 // node. Clips come from "Sound/<name>" and stay cached for the run. The Music setting gates
-// every music start, the Sound setting every effect and the contest loop.
+// every music start, the Sound setting every effect and the contest loop. The contest loop is a
+// layer of the dress-up music (same tempo, key and length): it always plays in step with it.
 class SoundManager : public MonoSingleton<SoundManager> {
 public:
     AudioSource* DressBGM = nullptr;      // dress-up music, looping

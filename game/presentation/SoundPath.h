@@ -15,6 +15,9 @@ struct SoundPath {
     static constexpr const char* PK = "PK";
     static constexpr const char* REWARDITEMFX = "RewardItemFx";
     static constexpr const char* TOPUP = "TopUp";
+    static constexpr const char* HEARTLAND = "HeartLand";  // a score heart reaches its box
+    static constexpr const char* LOSE = "Lose";            // the lost verdict
+    static constexpr const char* PAINT = "Paint";          // a makeup stroke
     static inline float VolumeMusic = 0.5f;
     static inline float VolumeEffect = 0.6f;
 };

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "tests/engine/core/CoreFixture.h"
 
+#include "engine/audio/sdl/MixerOutput.h"
+#include "tests/support/DiskRecording.h"
 #include "tests/support/WavFile.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace mirel {
 namespace {
@@ -211,6 +214,106 @@ TEST_F(MixerTest, ASourceNeverStopsASoundOnAChannelItGaveUp) {
     EXPECT_EQ(Audio::voicesPlaying(), 1);
     EXPECT_TRUE(b->isPlaying());
 }
+
+// The mixer's output as a sound card would get it, through SDL's disk audio driver.
+class RecordedMixTest : public SceneTest {
+protected:
+    static constexpr int kRate = 44100;  // the mixer's own rate: the clips are not resampled
+
+    void SetUp() override {
+        SceneTest::SetUp();
+        std::string pattern = (fs::temp_directory_path() / "mirel-mix-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        Scene::Active().Clear();
+        Audio::Close();
+        fs::remove_all(dir_);
+        SceneTest::TearDown();
+    }
+    // A clip of `frames` silent samples with a pulse of `level` on its first four.
+    std::shared_ptr<AudioClip> Pulse(const char* name, int frames, float level) {
+        std::vector<float> samples(static_cast<size_t>(frames), 0.0f);
+        std::fill_n(samples.begin(), 4, level);
+        testing::WriteWav(dir_ / name, samples, kRate);
+        return AudioClip::LoadFromFile(dir_ / name);
+    }
+    AudioSource* Source(const char* name) { return GameObject::Create(name)->AddComponent<AudioSource>(); }
+    fs::path dir_;
+};
+
+TEST_F(RecordedMixTest, ALoopStartedInStepLandsOnTheSamplesOfItsLeader) {
+    testing::DiskRecording recording(dir_ / "steps.raw");
+    ASSERT_TRUE(recording.open());
+    constexpr int kLeader = kRate / 2, kLayer = kRate / 4;  // the layer's loop is half the leader's
+    auto* music = Source("Music");
+    music->setClip(Pulse("Music.wav", kLeader, 0.5f));
+    music->setLoop(true);
+    music->Play();
+    recording.Wait(0.37);  // somewhere inside the leader's loop, off its beats
+    auto* layer = Source("Layer");
+    layer->setClip(Pulse("Layer.wav", kLayer, 0.25f));
+    layer->PlayInStep(*music);
+    recording.Wait(1.3);
+    const std::vector<float>& mix = recording.Stop();
+
+    // Where each pulse starts, by its level: the leader alone, both together, the layer alone.
+    std::vector<int64_t> leader, both, alone;
+    for (size_t i = 0; i + 1 < mix.size(); i += 2) {
+        const float v = mix[i];
+        const bool starts = i < 2 || mix[i - 2] < 0.1f;
+        if (!starts || v < 0.1f) continue;
+        const auto frame = static_cast<int64_t>(i / 2);
+        if (std::abs(v - 0.5f) < 0.02f) leader.push_back(frame);
+        else if (std::abs(v - 0.75f) < 0.02f) both.push_back(frame);
+        else if (std::abs(v - 0.25f) < 0.02f) alone.push_back(frame);
+        else ADD_FAILURE() << "a pulse of " << v << " at frame " << frame;
+    }
+    ASSERT_FALSE(leader.empty());
+    EXPECT_GE(both.size(), 2u) << "the layer's pulses fall on the leader's";
+    EXPECT_GE(alone.size(), 2u);
+    for (int64_t f : both) EXPECT_EQ((f - leader.front()) % kLeader, 0) << f;
+    for (int64_t f : alone) EXPECT_EQ((f - leader.front()) % kLeader, kLayer) << "half way between the leader's: " << f;
+}
+
+struct LimitCase {
+    const char* name;
+    int voices;
+    float level;
+    bool limited;
+};
+class LimiterTest : public RecordedMixTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(LimiterTest, LoudSumsStayUnderTheCeilingAndAQuietMixPassesUntouched) {
+    testing::DiskRecording recording(dir_ / "limit.raw");
+    ASSERT_TRUE(recording.open());
+    std::vector<float> square(static_cast<size_t>(kRate / 4));
+    for (size_t i = 0; i < square.size(); ++i) square[i] = (i / 50) % 2 ? -GetParam().level : GetParam().level;
+    testing::WriteWav(dir_ / "Square.wav", square, kRate);
+    auto clip = AudioClip::LoadFromFile(dir_ / "Square.wav");
+    auto* source = Source("Effects");
+    for (int v = 0; v < GetParam().voices; ++v) source->PlayOneShot(clip);
+    recording.Wait(0.5);
+    const MixStats stats = Audio::stats();
+    recording.Stop();
+    const auto levels = recording.levels();
+    EXPECT_NEAR(stats.peakBeforeLimit, GetParam().voices * GetParam().level, 0.01f);
+    EXPECT_EQ(levels.atFullScale, 0);
+    if (GetParam().limited) {
+        EXPECT_LE(levels.peak, MixerOutput::kCeiling + 1e-6f);
+        EXPECT_GT(levels.peak, MixerOutput::kCeiling - 0.01f);
+        EXPECT_GT(stats.limitedFrames, 0u);
+    } else {
+        EXPECT_NEAR(levels.peak, GetParam().level, 1e-3f) << "the limiter stays out of a mix that needs none";
+        EXPECT_EQ(stats.limitedFrames, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixes, LimiterTest,
+                         ::testing::Values(LimitCase{"ThreeLoudVoices", 3, 0.8f, true},
+                                           LimitCase{"OneQuietVoice", 1, 0.3f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mirel

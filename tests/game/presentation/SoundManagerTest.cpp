@@ -161,5 +161,29 @@ TEST_F(SoundTest, AMissingClipPlaysNothingAndSaysNothing) {
     EXPECT_TRUE(sound->activeEffect->isPlaying()) << "effects in one frame overlap";
 }
 
+// The contest loop is a layer of the dress-up music: it joins the music where the music is, and
+// starts over with it when Music comes back on; without the music it starts from its beginning.
+TEST_F(SoundTest, TheContestLoopJoinsTheDressMusicWhereItIs) {
+    sound->PlayDressBGM(SoundPath::DRESSBGM);  // 2 s; the contest loop is 1 s
+    Frames(100);
+    sound->PlayPK(SoundPath::PK);
+    EXPECT_TRUE(sound->PK->isPlaying());
+    EXPECT_NEAR(sound->PK->time(), 100.0f / 60.0f - 1.0f, 1e-3f);
+    Frames(30);
+    EXPECT_NEAR(sound->PK->time(), std::fmod(sound->DressBGM->time(), 1.0f), 1e-3f);
+
+    PlayerPrefsData::SetMusic(true);
+    sound->PlayDressBGM(SoundPath::DRESSBGM);  // Music switched back on
+    EXPECT_EQ(sound->PK->time(), 0.0f);
+    EXPECT_TRUE(sound->PK->isPlaying());
+
+    sound->StopPK();
+    sound->StopDressBGM();
+    Frames(20);
+    sound->PlayPK(SoundPath::PK);
+    EXPECT_EQ(sound->PK->time(), 0.0f);
+    EXPECT_TRUE(sound->PK->loop());
+}
+
 }  // namespace
 }  // namespace mirel

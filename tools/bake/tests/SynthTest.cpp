@@ -3,7 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tools/bake/common/BakeError.h"
 #include "tools/bake/sound/SoundRecipe.h"
@@ -108,6 +110,35 @@ TEST(WavWriterTest, HeaderDescribesSixteenBitMono) {
     EXPECT_EQ(static_cast<unsigned char>(wav[40]), 6u);  // data bytes
     EXPECT_EQ(static_cast<unsigned char>(wav[46]), 0xffu);  // 32767, little-endian
     EXPECT_EQ(static_cast<unsigned char>(wav[47]), 0x7fu);
+}
+
+// The contest loop plays over the dress-up music from the submit on: it is a layer of it, so it
+// has the music's tempo, its loop fits the music's a whole number of times to the sample (the
+// mixer keeps loops in step by their sample counts), and it uses only the notes the music uses.
+TEST(ShippedSoundTest, TheContestLoopIsALayerOfTheDressMusic) {
+    const auto music = SoundRecipe::Load(fs::path(MIREL_SOUND_DIR) / "DressBGM.json");
+    const auto layer = SoundRecipe::Load(fs::path(MIREL_SOUND_DIR) / "PK.json");
+    ASSERT_TRUE(music.loop && layer.loop);
+    EXPECT_EQ(layer.tempo, music.tempo);
+    EXPECT_EQ(layer.sampleRate, music.sampleRate);
+    EXPECT_EQ(std::fmod(music.beats, layer.beats), 0.0) << music.beats << " beats over " << layer.beats;
+    const size_t musicSamples = Synth::Render(music).size(), layerSamples = Synth::Render(layer).size();
+    EXPECT_EQ(musicSamples % layerSamples, 0u) << musicSamples << " samples over " << layerSamples;
+
+    auto pitchClasses = [](const SoundRecipe& r) {
+        std::set<int> classes;
+        for (const auto& track : r.tracks) {
+            if (r.instruments.at(track.instrument).wave == Wave::Noise) continue;  // drums have no key
+            for (const auto& note : track.notes) {
+                std::vector<double> pitches = note.hz;
+                if (note.glideToHz > 0) pitches.push_back(note.glideToHz);
+                for (double hz : pitches) classes.insert(((static_cast<int>(std::lround(69 + 12 * std::log2(hz / 440))) % 12) + 12) % 12);
+            }
+        }
+        return classes;
+    };
+    const std::set<int> musicNotes = pitchClasses(music);
+    for (int pc : pitchClasses(layer)) EXPECT_TRUE(musicNotes.count(pc)) << "the layer's pitch class " << pc << " is not in the music";
 }
 
 }  // namespace
