@@ -206,6 +206,10 @@ ScriptRunner::Outcome ScriptRunner::RunLine(size_t index, std::string& error) {
         GameObject* n = TestDriver::Resolve(path);
         if (!n) return fail("no node at path '" + path + "'");
         if (!n->activeInHierarchy()) return fail("expected '" + path + "' to be active");
+    } else if (cmd == "expect-on-screen") {
+        std::string path;
+        if (!(in >> path)) return fail("expect-on-screen needs PATH");
+        if (!TestDriver::OnScreen(path, why)) return fail(why);
     } else if (cmd == "expect-inactive") {
         std::string path;
         if (!(in >> path)) return fail("expect-inactive needs PATH");

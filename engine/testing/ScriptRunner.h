@@ -14,6 +14,7 @@ namespace mirel {
 //   expect-text PATH TEXT | quit
 //   expect-pref KEY VALUE   (the value the preference file holds, as text)
 //   expect-picture PATH NAME   (the picture the node's image shows; "-" for none or switched off)
+//   expect-on-screen PATH      (the node and every control shown beneath it lie wholly on screen)
 //   expect-lines FILE N TEXT   (FILE, from the working folder, has N lines holding TEXT)
 //   tap-if PATH             (taps the node when it is there and active, as a player closes a
 //                            screen that only sometimes shows)

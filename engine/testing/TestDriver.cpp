@@ -3,16 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace mirel {
 
@@ -84,7 +88,83 @@ bool ForwardsTap(const GameObject* top, const GameObject& target) {
     return false;
 }
 
+// The canvas's part of the screen, in pixels (y up): the whole screen unless it is letterboxed.
+Rect CanvasArea() {
+    if (const CanvasScaler* s = UISystem::Get().scaler()) return s->screenArea();
+    return {0, 0, static_cast<float>(UISystem::Get().screenWidth()), static_cast<float>(UISystem::Get().screenHeight())};
+}
+
+// The node's rectangle on the screen (the bounds of its four corners), cut to the viewports
+// above it; empty when they hide it.
+Rect ShownRect(const GameObject& n) {
+    auto bounds = [](const GameObject& node) {
+        const RectTransform& rt = node.transform();
+        const Rect r = rt.rect();
+        const Vector2 c[4] = {rt.TransformPoint(r.min()), rt.TransformPoint({r.x + r.width, r.y}),
+                              rt.TransformPoint(r.max()), rt.TransformPoint({r.x, r.y + r.height})};
+        float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+        for (const Vector2& p : c) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        return Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    Rect shown = bounds(n);
+    for (const GameObject* p = n.parent(); p; p = p->parent()) {
+        const auto* mask = p->GetComponent<RectMask2D>();
+        if (!mask || !mask->enabled()) continue;
+        const Rect m = bounds(*p);
+        const float x0 = std::max(shown.x, m.x), y0 = std::max(shown.y, m.y);
+        const float x1 = std::min(shown.x + shown.width, m.x + m.width), y1 = std::min(shown.y + shown.height, m.y + m.height);
+        shown = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return shown;
+}
+
 }  // namespace
+
+bool TestDriver::OnScreen(const std::string& path, std::string& error) {
+    GameObject* root = Resolve(path);
+    if (!root) {
+        error = NotFound(path);
+        return false;
+    }
+    if (!root->activeInHierarchy()) {
+        error = "'" + path + "' is inactive";
+        return false;
+    }
+    const Rect area = CanvasArea();
+    constexpr float kSlack = 1;  // a pixel of rounding
+    // A control slid wholly away (a tray put aside, a button waiting to come in) is not shown; one
+    // that the screen's edge cuts is.
+    auto check = [&](const GameObject& n, bool self) {
+        const Rect r = ShownRect(n);
+        if (!self && (r.width <= 0 || r.height <= 0)) return true;
+        if (!self && (r.x >= area.x + area.width || r.y >= area.y + area.height || r.x + r.width <= area.x ||
+                      r.y + r.height <= area.y))
+            return true;
+        if (r.x >= area.x - kSlack && r.y >= area.y - kSlack && r.x + r.width <= area.x + area.width + kSlack &&
+            r.y + r.height <= area.y + area.height + kSlack)
+            return true;
+        error = fmt::format("'{}' is not wholly on screen: it spans ({:.0f}, {:.0f})-({:.0f}, {:.0f}), the screen ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                            n.Path(), r.x, r.y, r.x + r.width, r.y + r.height, area.x, area.y, area.x + area.width,
+                            area.y + area.height);
+        return false;
+    };
+    if (!check(*root, true)) return false;
+    std::vector<const GameObject*> stack{root};
+    while (!stack.empty()) {
+        const GameObject* n = stack.back();
+        stack.pop_back();
+        for (int i = 0; i < n->childCount(); ++i) {
+            const GameObject* c = n->GetChild(i);
+            if (!c->activeInHierarchy() || GroupAlpha(c) <= 0.0005f) continue;
+            const auto* control = c->GetComponent<Selectable>();
+            if (control && control->enabled() && !check(*c, false)) return false;
+            stack.push_back(c);
+        }
+    }
+    return true;
+}
 
 GameObject* TestDriver::Reachable(const std::string& path, std::string& error) {
     GameObject* n = Resolve(path);
@@ -94,10 +174,10 @@ GameObject* TestDriver::Reachable(const std::string& path, std::string& error) {
     }
     const Vector2 c = ScreenCenter(n);
     const int w = UISystem::Get().screenWidth(), h = UISystem::Get().screenHeight();
+    const Rect area = CanvasArea();
     if (!n->activeInHierarchy()) error = "'" + path + "' is inactive";
     else if (GroupAlpha(n) <= 0.0005f) error = "'" + path + "' is fully transparent";
-    else if (!std::isfinite(c.x) || !std::isfinite(c.y) || c.x < 0 || c.y < 0 || c.x > static_cast<float>(w) ||
-             c.y > static_cast<float>(h))
+    else if (!std::isfinite(c.x) || !std::isfinite(c.y) || !area.Contains(c))
         error = fmt::format("'{}' is off screen: its centre ({:.0f}, {:.0f}) is outside the {}x{} screen", path, c.x, c.y, w, h);
     else if (GameObject* top = UISystem::Get().Raycast(c); top && !OnLine(top, n) && !OnLine(n, top) && !ForwardsTap(top, *n))
         error = "'" + path + "' is covered by '" + top->Path() + "' at its centre";

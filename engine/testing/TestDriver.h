@@ -35,6 +35,11 @@ public:
     // Drags from the node's centre + from to its centre + to (canvas units), over seconds.
     bool Drag(const std::string& path, Vector2 from, Vector2 to, float seconds, std::string& error);
     static bool TextOf(const std::string& path, std::string& text, std::string& error);
+    // Whether the node and every control shown beneath it (an active, visible button or toggle)
+    // lie wholly on the screen's canvas area; a control wholly off it (slid away) or hidden by a
+    // scroll view's viewport is left out, and of one the viewport cuts, the part it shows is
+    // checked. False names the first that does not.
+    static bool OnScreen(const std::string& path, std::string& error);
     // The name of the picture the node's image shows; "-" when it shows none or is switched off.
     static bool PictureOf(const std::string& path, std::string& name, std::string& error);
 

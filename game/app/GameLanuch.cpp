@@ -105,8 +105,16 @@ void GameLanuch::ApplyScreenMatch() {
     if (inches >= 7) IsPad = true;
     const float match = IsPad ? (matchMode == MatchMode::Horizontal ? 0.0f : 1.0f)
                               : (matchMode == MatchMode::Horizontal ? 1.0f : 0.0f);
+    // The layout is drawn for 1080x1920: matching one side alone cuts the other on a screen of
+    // another shape (a 3:4 screen taken for a phone lost the top and bottom, a tall tablet the
+    // sides). The canvases expand instead, so the whole layout shows on every shape, and a screen
+    // wider than a tablet's 3:4 (a landscape window) shows the portrait layout between bars.
     for (auto& root : Scene::Active().roots())
-        for (CanvasScaler* s : root->GetComponentsInChildren<CanvasScaler>(true)) s->matchWidthOrHeight = match;
+        for (CanvasScaler* s : root->GetComponentsInChildren<CanvasScaler>(true)) {
+            s->matchWidthOrHeight = match;
+            s->screenMatchMode = ScreenMatchMode::Expand;
+            s->maxAspect = kWidestCanvas;
+        }
 }
 
 void GameLanuch::RegisterFrameworkListeners() {

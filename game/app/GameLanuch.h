@@ -27,6 +27,8 @@ struct SceneSettings {
 class GameLanuch : public Component {
 public:
     static inline GameLanuch* instance = nullptr;
+    // The widest the canvas grows (width / height) before the screen shows it between bars.
+    static constexpr float kWidestCanvas = 3.0f / 4.0f;
 
     MatchMode matchMode = MatchMode::Vertical;
     bool IsPad = false;

@@ -26,6 +26,7 @@
 #include "game/data/PlayerPrefsData.h"
 #include "game/dressup/DressPanel.h"
 #include "game/dressup/Role.h"
+#include "game/widgets/KeepOnScreen.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/framework/PanelController.h"
@@ -198,6 +199,9 @@ void ContestStage::OnPlayerMoved() {
         settle.Append(Tweens::Scale(badge, 0.8f, 0.3f).SetEase(Ease::OutSine));
         settle.Append(Tweens::Scale(badge, 0.7f, 0.1f));
         settle.SetTarget(badge.gameObject());
+        // From here on the models move aside and shrink: the badge stays on screen beside them.
+        if (GameObject* plate = player->gameObject()->Find("Badge"); plate && !plate->GetComponent<KeepOnScreen>())
+            plate->AddComponent<KeepOnScreen>();
     }
     if (!npc) {
         auto prefab = Resources::LoadTemplate(NPCRole::kTemplate);

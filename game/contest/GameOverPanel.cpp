@@ -20,6 +20,8 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundPath.h"
 
+#include <fmt/format.h>
+
 namespace mirel {
 
 MIREL_REGISTER_PANEL(GameOverPanel);
@@ -51,9 +53,10 @@ void GameOverPanel::Inited() {
     wonPanel = panelTransform->Find("WonPanel");
     failPanel = panelTransform->Find("FailPanel");
     slider = rect("Slider");
-    sliderFront = rect("Slider/Front");
+    sliderFront = rect("Slider/FillArea/Front");
     rewardTip = rect("Slider/Tip");
     if (GameObject* n = panelTransform->Find("Slider/Progress")) progressText = n->GetComponent<Text>();
+    if (GameObject* n = panelTransform->Find("Slider/Added")) addedText = n->GetComponent<Text>();
     if (GameObject* n = panelTransform->Find("Slider/Tip/Image")) rewardTipImage = n->GetComponent<Image>();
     if (wonPanel) wonPanel->SetActive(false);
     if (failPanel) failPanel->SetActive(false);
@@ -109,6 +112,7 @@ void GameOverPanel::ShowResult(bool won) {
                                       game->CountryID, data->dic_Country, data->dic_TrophyRoad,
                                       PlayerPrefsData::GetRewardID());
     PlayerPrefsData::SetTrophyCount(settlement.after);
+    if (addedText) addedText->setText(fmt::format("+{}", settlement.added));
 
     GameObject* banner = won ? wonPanel : failPanel;
     if (!slider) return;

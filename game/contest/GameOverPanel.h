@@ -24,8 +24,11 @@ public:
     RectTransform* slider = nullptr;
     RectTransform* sliderFront = nullptr;
     Text* progressText = nullptr;
+    Text* addedText = nullptr;  // "+10": the trophies this contest added
     RectTransform* rewardTip = nullptr;
     Image* rewardTipImage = nullptr;
+    // The fill is as wide as the masked area it slides in (531), so at fraction f its right end,
+    // and the tip above it, sit f of the way along the bar.
     float oriFrontX = -531;  // fill x at fraction 0; x 0 is full
     float tipBaseX = -266;   // tip x at fraction 0
     float tipTravel = 532;   // tip x grows by this from fraction 0 to 1
