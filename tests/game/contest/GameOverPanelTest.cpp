@@ -1,7 +1,11 @@
 #include "game/contest/GameOverPanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/ui/Text.h"
 #include "tests/game/home/HomeFixture.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace mirel {
 namespace {
@@ -29,7 +33,55 @@ protected:
     }
     static void CountShowAni() { ++shown; }
     static inline int shown = 0;
+
+    // The screen span of a node's rectangle along x.
+    static std::pair<float, float> SpanX(const RectTransform& rt) {
+        const Rect r = rt.rect();
+        const float a = rt.TransformPoint(r.min()).x, b = rt.TransformPoint(r.max()).x;
+        return {std::min(a, b), std::max(a, b)};
+    }
+    // How much of the bar the fill shows, from what is on screen: the fill's width inside the
+    // area that clips it, over that area's width.
+    static float ShownFill(GameOverPanel* panel) {
+        const auto [f0, f1] = SpanX(*panel->sliderFront);
+        const auto [m0, m1] = SpanX(panel->sliderFront->gameObject()->parent()->transform());
+        return std::max(0.0f, std::min(f1, m1) - std::max(f0, m0)) / (m1 - m0);
+    }
+    static float FillEndX(GameOverPanel* panel) {
+        const auto [f0, f1] = SpanX(*panel->sliderFront);
+        const auto [m0, m1] = SpanX(panel->sliderFront->gameObject()->parent()->transform());
+        return std::clamp(f1, m0, m1);
+    }
 };
+
+// The fill shows the trophy count over the goal, before the contest's trophies and after them;
+// the trophies won show beside the bar, and the bar with its trophy icon lies on the screen.
+TEST_F(GameOverPanelTest, TheBarShowsTheTrophyFractionBeforeAndAfterTheContest) {
+    struct Case {
+        int before, points;
+        bool won;
+    };
+    const Case cases[] = {{0, 10, true}, {0, 0, false}, {10, 10, true}, {25, 2, false}, {45, 10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.before << " + " << c.points);
+        SetGlobal(c.won ? "winPoint" : "losePoint", std::to_string(c.points));
+        GameOverPanel* panel = Open(c.won, 0, c.before);
+        ASSERT_NE(panel, nullptr);
+        const float goal = static_cast<float>(panel->goal);
+        ASSERT_GT(goal, static_cast<float>(c.before + c.points) / 2) << "the first country's goal";
+        Frames(1);
+        EXPECT_NEAR(ShownFill(panel), c.before / goal, 2e-3f) << "the fill before the contest";
+        Seconds(5);
+        EXPECT_NEAR(ShownFill(panel), std::min(1.0f, (c.before + c.points) / goal), 2e-3f) << "the fill after it";
+        EXPECT_EQ(FindComponent<Text>(panel->panelTransform, "Slider/Added")->text(), "+" + std::to_string(c.points));
+        std::string error;
+        for (const char* part : {"Slider/Back", "Slider/Trophy", "Slider/Progress", "Slider/Added"})
+            EXPECT_TRUE(TestDriver::OnScreen(panel->panelTransform->Path() + "/" + part, error)) << error;
+        PanelController::Instance()->Close(GameOverPanel::kPanelName);
+        Frames(2);
+        Tweens::KillAll();
+    }
+}
 
 TEST_F(GameOverPanelTest, AFiveTrophyWinAt430StoresTheTopFillsTheBarShowsNoTipAndClosesAfterSevenSeconds) {
     SetGlobal("winPoint", "5");
@@ -80,6 +132,8 @@ TEST_F(GameOverPanelTest, ALossAddsLosePointAndCanReachAReward) {
     EXPECT_FALSE(panel->wonPanel->activeSelf());
     Seconds(4.0f);
     EXPECT_NEAR(panel->rewardTip->localScale().x, 1.0f, 1e-3f) << "the reward bubble is shown";
+    EXPECT_NEAR(TestDriver::ScreenCenter(panel->rewardTip->gameObject()).x, FillEndX(panel), 1.5f)
+        << "the bubble sits at the fill's end";
 }
 
 }  // namespace
