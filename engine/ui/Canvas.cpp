@@ -18,8 +18,6 @@ void Canvas::Load(TemplateReader&) {}
 void CanvasScaler::Load(TemplateReader& r) {
     referenceResolution = r.Vec2("referenceResolution", referenceResolution);
     matchWidthOrHeight = r.Float("matchWidthOrHeight", matchWidthOrHeight);
-    if (r.Bool("expand", false)) screenMatchMode = ScreenMatchMode::Expand;
-    maxAspect = r.Float("maxAspect", maxAspect);
 }
 
 float CanvasScaler::ScaleFor(Vector2 ref, float match, int w, int h) {

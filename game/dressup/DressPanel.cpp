@@ -350,6 +350,11 @@ void DressPanel::MoveModelTo(MenuContent mode, float duration) {
     Tweens::Kill(*PlayerRect);
     Tweens::Scale(*PlayerRect, makeUp ? kMakeUpViewScale : kDressViewScale, duration).SetEase(Ease::Linear).SetUnscaled();
     Tweens::AnchorMove(*PlayerRect, makeUp ? kMakeUpViewPos : kDressViewPos, duration).SetEase(Ease::Linear).SetUnscaled();
+    // Zoomed in on the face, the badge beside the head would hang off the screen's edge.
+    if (Role* role = Role::Instance; role && role->badge) {
+        Tweens::Kill(*role->badge);
+        Tweens::Fade(*role->badge, makeUp ? 0.0f : 1.0f, duration).SetUnscaled();
+    }
 }
 
 void DressPanel::StartCountEditTime() {

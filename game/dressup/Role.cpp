@@ -49,6 +49,7 @@ void Role::Load(TemplateReader& r) {
     fxContent = r.Node("fxContent");
     HeadImg = r.Get<Image>("HeadImg");
     NameTxt = r.Get<Text>("NameTxt");
+    badge = r.Get<CanvasGroup>("badge");
     headDefaultScale = r.Float("headDefaultScale", headDefaultScale);
     facePos = r.Vec3("facePos", facePos);
 }

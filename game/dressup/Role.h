@@ -36,6 +36,7 @@ public:
     Ref<GameObject> fxContent;
     Image* HeadImg = nullptr;
     Text* NameTxt = nullptr;
+    CanvasGroup* badge = nullptr;  // the name badge with the avatar and NameTxt
     float headDefaultScale = 0.25f;
     Vector3 facePos{-52.4f, 512.6f, 0};
 
