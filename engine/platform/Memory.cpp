@@ -1,0 +1,16 @@
+#include "engine/platform/Memory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace mirel {
+
+void Memory::GiveBigBlocksBackWhenFreed() {
+#if defined(__GLIBC__)
+    // The library's own starting threshold, but fixed: setting it turns off the raising.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace mirel
