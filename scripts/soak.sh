@@ -7,8 +7,13 @@ game=${1:-build/bin/mirel}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 out="$data/report.txt"
-"$game" --headless --seed 1 --data-dir "$data" --script "$(dirname "$0")/soak.script" 2>"$data/log.txt" | tee "$out" || {
-  echo "soak: the game failed:"; tail -5 "$data/log.txt"; exit 1; }
+# The lines show as they come; the game's own exit code decides, not tee's.
+{ rc=0; "$game" --headless --seed 1 --data-dir "$data" --script "$(dirname "$0")/soak.script" 2>"$data/log.txt" || rc=$?
+  echo $rc >"$data/rc"; } |
+  tee "$out"
+if [ "$(cat "$data/rc")" != 0 ]; then
+  echo "soak: the game failed (exit code $(cat "$data/rc")):"; tail -5 "$data/log.txt"; exit 1
+fi
 awk '
   /^contest [0-9]+:/ {
     n = $2 + 0

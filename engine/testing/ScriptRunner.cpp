@@ -174,7 +174,14 @@ ScriptRunner::Outcome ScriptRunner::RunLine(size_t index, std::string& error) {
     } else if (cmd == "tap" || cmd == "press") {
         std::string path;
         if (!(in >> path)) return fail(cmd + " needs PATH");
-        bool ok = cmd == "tap" ? driver_.Tap(path, why) : driver_.Press(path, why);
+        bool ok = false;
+        if (cmd == "tap" && !AtEnd(in)) {
+            float dx = 0, dy = 0;
+            if (!(in >> dx >> dy) || !AtEnd(in) || !std::isfinite(dx + dy)) return fail("tap needs PATH, or PATH DX DY");
+            ok = driver_.Tap(path, {dx, dy}, why);
+        } else {
+            ok = cmd == "tap" ? driver_.Tap(path, why) : driver_.Press(path, why);
+        }
         if (!ok) return fail(why);
     } else if (cmd == "tap-if") {
         std::string path;

@@ -9,6 +9,8 @@ namespace mirel {
 
 // Plays a script, one command a line (a line starting with '#' is a comment):
 //   wait SECONDS | frames N | tap PATH | press PATH | release
+//   tap PATH DX DY          (a tap at an offset from the node's centre, canvas units, y up, on
+//                            whatever lies there: the second picture of a list, whichever it is)
 //   drag PATH X1 Y1 X2 Y2 SECONDS   (offsets from the node's centre, canvas units, y up)
 //   screenshot FILE | dump FILE | expect-active PATH | expect-inactive PATH (missing or hidden)
 //   expect-text PATH TEXT | quit

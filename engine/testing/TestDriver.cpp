@@ -216,6 +216,20 @@ bool TestDriver::Tap(const std::string& path, std::string& error) {
     return true;
 }
 
+bool TestDriver::Tap(const std::string& path, Vector2 offset, std::string& error) {
+    GameObject* n = Reachable(path, error);
+    if (!n) return false;
+    const Vector2 p = ScreenCenter(n) + CanvasToScreen(offset);
+    const int w = UISystem::Get().screenWidth(), h = UISystem::Get().screenHeight();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || p.x < 0 || p.y < 0 || p.x > static_cast<float>(w) || p.y > static_cast<float>(h)) {
+        error = fmt::format("a tap at '{}' + ({}, {}) is off screen: ({:.0f}, {:.0f}) is outside the {}x{} screen", path, offset.x,
+                            offset.y, p.x, p.y, w, h);
+        return false;
+    }
+    TapAt(p);
+    return true;
+}
+
 bool TestDriver::Drag(const std::string& path, Vector2 from, Vector2 to, float seconds, std::string& error) {
     GameObject* n = Reachable(path, error);
     if (!n) return false;

@@ -28,6 +28,9 @@ public:
     // not resolve, or the node is inactive, fully transparent, off screen, or covered at its
     // centre by another control (the top hit there is neither the node, inside it, nor around it).
     bool Tap(const std::string& path, std::string& error);
+    // A tap at the node's centre + offset (canvas units, y up), on whatever lies there: a finger
+    // on the second picture of a list, say, whichever item that is. The node must be reachable.
+    bool Tap(const std::string& path, Vector2 offset, std::string& error);
     bool Press(const std::string& path, std::string& error);
     void Release();
     // A finger on the screen at a point (pixels, y up), whatever lies there.

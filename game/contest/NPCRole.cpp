@@ -15,6 +15,7 @@
 #include "game/data/GameItemBase.h"
 #include "game/data/LoaderManager.h"
 #include "game/dressup/DressUpMananger.h"
+#include "game/dressup/Role.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/data/LanguageManager.h"
@@ -123,7 +124,12 @@ void NPCRole::Release() {
 }
 
 void NPCRole::RecycleRoleItem() {
-    if (roleItemObj) PoolManager::DeactivatePool(*roleItemObj);
+    if (!roleItemObj) return;
+    if (Pool* pool = PoolManager::GetPool2(*roleItemObj)) {
+        const std::vector<Ref<GameObject>> out = pool->active;
+        for (const Ref<GameObject>& copy : out)
+            if (GameObject* piece = copy.get()) Role::ReturnPiece(piece, *pool);
+    }
 }
 
 std::string NPCRole::CountdownText(int seconds) { return fmt::format("{0:01d}:{1:02d}", 0, seconds); }
@@ -204,7 +210,7 @@ void NPCRole::Place(GameItemBase* item) {
     GameObject* layer = layers.FindOrMake(*item, body, headDefaultScale, facePos);
     if (layer->childCount() > 0) {
         GameObject* first = layer->GetChild(0);
-        if (Pool* pool = PoolManager::GetPool(first)) pool->Despawn(first);
+        if (Pool* pool = PoolManager::GetPool(first)) Role::ReturnPiece(first, *pool);
     }
     if (!roleItemObj) return;
     GameObject* piece = PoolManager::Spawn(roleItemObj, {0, 0, 0}, 0);

@@ -116,9 +116,17 @@ void Role::ClearLayer(GameObject* layer) {
         std::erase_if(pieceById, [piece](const auto& entry) { return entry.second.get() == piece; });
         if (auto* image = piece->GetComponent<Image>()) DressPictures::Instance()->Cancel(image);
         // Returning a piece takes it out of the layer; anything not from a pool is left alone.
-        if (Pool* pool = PoolManager::GetPool(piece)) pool->Despawn(piece);
+        if (Pool* pool = PoolManager::GetPool(piece)) ReturnPiece(piece, *pool);
         else ++i;
     }
+}
+
+void Role::ReturnPiece(GameObject* piece, Pool& pool) {
+    if (auto* image = piece->GetComponent<Image>()) {
+        DressPictures::Instance()->Cancel(image);
+        image->setSprite(nullptr);
+    }
+    pool.Despawn(piece);
 }
 
 GameObject* Role::SpawnPiece(GameObject* layer) {
@@ -210,7 +218,7 @@ void Role::RemoveItem(GameItemBase* item) {
     GameObject* piece = it->second.get();
     pieceById.erase(it);
     if (!piece) return;
-    if (Pool* pool = PoolManager::GetPool(piece)) pool->Despawn(piece);
+    if (Pool* pool = PoolManager::GetPool(piece)) ReturnPiece(piece, *pool);
 }
 
 void Role::WearOutMakeUp(GameItemBase* item) {

@@ -12,6 +12,8 @@
 
 namespace mirel {
 
+class Pool;
+
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -56,6 +58,9 @@ public:
     void Add(GameItemBase* item, GameObject* piece);
 
     GameObject* SpawnPiece(GameObject* layer);
+    // Back to its pool without its picture (the opponent's figure uses the same pieces): a pooled
+    // piece must not keep a picture alive after the screen that showed it has gone.
+    static void ReturnPiece(GameObject* piece, Pool& pool);
     GameObject* SpawnPaintPiece(GameObject* layer);
     void AttachPaintMask(GameObject* piece, GameItemBase* item, bool startEmpty);
     void PlayAppear();

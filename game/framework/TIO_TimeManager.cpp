@@ -6,9 +6,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 namespace mirel {
 
@@ -22,21 +24,34 @@ int64_t ToMillis(Clock::time_point t) {
 
 Clock::time_point FromMillis(int64_t ms) { return Clock::time_point(std::chrono::milliseconds(ms)); }
 
+}  // namespace
+
 // The elapsed time in the unit's total, from the stored moment to now.
-double Elapsed(TimeType unit, std::string_view key) {
+double TIO_TimeManager::Elapsed(TimeType unit, std::string_view key) {
     const Clock::time_point now = Clock::now();
-    if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetString(key, std::to_string(ToMillis(now)));
+    const int64_t nowMs = ToMillis(now);
+    if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetString(key, std::to_string(nowMs));
     const std::string text = PlayerPrefs::GetString(key);
     int64_t ms = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
-    Clock::time_point stored = now;
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+    const bool whole = end == text.data() + text.size() && !text.empty();
+    // A number past the 64-bit range is as far out as it says: before 1970 or after now.
+    if (whole && error == std::errc::result_out_of_range) {
+        ms = text[0] == '-' ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+        error = std::errc();
+    }
+    int64_t storedMs = nowMs;
+    if (error != std::errc() || !whole) {
         Log::Error(fmt::format("GetOfflineTime: the time stored under \"{}\" is not a number: \"{}\"", key, text));
-    else
-        stored = FromMillis(ms);
+    } else {
+        storedMs = std::clamp<int64_t>(ms, 0, nowMs);
+        if (storedMs != ms && warnedOutOfRange_.emplace(key).second)
+            Log::Warningf("GetOfflineTime: \"{}\" holds {}, outside 1970 … now; reading it as {}", key, text,
+                          storedMs == 0 ? "1970" : "now");
+    }
     Log::Info(fmt::format("offline time {}: now {}, stored {}", key, LocalClock::Format(LocalClock::ToFields(now)),
-                          LocalClock::Format(LocalClock::ToFields(stored))));
-    const double seconds = std::chrono::duration<double>(now - stored).count();
+                          LocalClock::Format(LocalClock::ToFields(FromMillis(storedMs)))));
+    const double seconds = static_cast<double>(nowMs - storedMs) / 1000.0;
     switch (unit) {
         case TimeType::Hour: return seconds / 3600.0;
         case TimeType::Second: return seconds;
@@ -44,12 +59,13 @@ double Elapsed(TimeType unit, std::string_view key) {
     }
 }
 
-}  // namespace
-
 void TIO_TimeManager::SetOfflineTime(std::string_view key) { PlayerPrefs::SetString(key, std::to_string(ToMillis(Clock::now()))); }
 
 int TIO_TimeManager::GetOfflineTimeToInt(TimeType unit, std::string_view key) {
-    return static_cast<int>(Elapsed(unit, key));
+    // Seconds since 1970 pass the int range in 2038.
+    const double elapsed = Elapsed(unit, key);
+    return elapsed >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                           : static_cast<int>(elapsed);
 }
 
 double TIO_TimeManager::GetOfflineTimeToDouble(TimeType unit, std::string_view key) { return Elapsed(unit, key); }

@@ -1,6 +1,8 @@
 #pragma once
 #include "game/framework/SingleTon.h"
 
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace mirel {
@@ -14,9 +16,15 @@ public:
     // a change of time zone does not move it.
     void SetOfflineTime(std::string_view key);
     // Now minus the stored moment in whole hours, seconds, or (any other unit) minutes. A key
-    // that was never set is set to now first.
+    // that was never set is set to now first. A stored moment before 1970 or after now (edited,
+    // or a clock put back) reads as the nearest of the two, with one warning per key and run, so
+    // the time away is never negative and no arithmetic on it can overflow.
     int GetOfflineTimeToInt(TimeType unit, std::string_view key);
     double GetOfflineTimeToDouble(TimeType unit, std::string_view key);
+
+private:
+    double Elapsed(TimeType unit, std::string_view key);
+    std::set<std::string, std::less<>> warnedOutOfRange_;
 };
 
 }  // namespace mirel

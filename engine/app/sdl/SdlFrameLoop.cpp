@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/ui/UISystem.h"
@@ -56,6 +57,7 @@ FrameLoop::~FrameLoop() {
 }
 
 bool FrameLoop::Open(std::string& error) {
+    Memory::GiveBigBlocksBackWhenFreed();
     UISystem::Get().SetScreenSize(options_.width, options_.height);
     Screen::Set(options_.width, options_.height, 160);
     if (!options_.render) return true;

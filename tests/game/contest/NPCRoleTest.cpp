@@ -7,6 +7,8 @@
 #include "game/dressup/MakeUpMask.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
+#include "game/framework/Pool.h"
+#include "game/framework/PoolManager.h"
 #include "game/widgets/GroupPicture.h"
 #include "tests/game/contest/ContestFixture.h"
 
@@ -159,6 +161,24 @@ TEST_F(NPCTest, APickedPieceReplacesTheDefaultOfItsLayerAndPaintedOnesShowFully)
     for (int i = 0; i < npc->body->childCount(); ++i)
         if (npc->Layer(std::atoi(npc->body->GetChild(i)->name().c_str()))) order.push_back(std::atoi(npc->body->GetChild(i)->name().c_str()));
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    // A replaced piece goes back to the pool without its picture, and so does every piece sent
+    // back at the contest's end: the pool keeps no picture of the figure alive. A spare copy takes
+    // the replaced piece's place, so that it stays in the pool.
+    Pool* pool = PoolManager::GetPool2(*npc->roleItemObj);
+    ASSERT_NE(pool, nullptr);
+    pool->Despawn(PoolManager::Spawn(npc->roleItemObj, {0, 0, 0}, 0));
+    npc->PlaceLater(npc->picks[0]);
+    Frames(2);
+    EXPECT_EQ(PieceOf(npc->Layer(npc->picks[0]->layerIndex01)), std::to_string(npc->picks[0]->ID));
+    ASSERT_EQ(pool->inactive.size(), 1u);
+    EXPECT_EQ(pool->inactive.front()->GetComponent<Image>()->sprite(), nullptr);
+    EventCenter::Broadcast(PoolRecycle::RecycleRoleItem);
+    EXPECT_TRUE(pool->active.empty());
+    for (const auto& copy : pool->inactive) {
+        if (GameObject* piece = copy.get()) {
+            EXPECT_EQ(piece->GetComponent<Image>()->sprite(), nullptr) << piece->name();
+        }
+    }
 }
 
 TEST_F(NPCTest, TheCountdownHidesTheFigureUntilTheRevealThatStartsTheScoring) {

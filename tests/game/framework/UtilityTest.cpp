@@ -194,6 +194,36 @@ TEST_F(UtilityTest, OfflineTimeIsTheTimeSinceTheStoredMomentInTheAskedUnit) {
     EXPECT_EQ(t->GetOfflineTimeToInt(TimeType::Second, "offline"), 0);
 }
 
+TEST_F(UtilityTest, AnEditedOfflineTimeReadsAsTheNearestOf1970AndNowWithOneWarning) {
+    using namespace std::chrono;
+    const double sinceEpoch = duration<double>(system_clock::now().time_since_epoch()).count();
+    const auto inAnHour = duration_cast<milliseconds>((system_clock::now() + hours(1)).time_since_epoch());
+    struct Case {
+        std::string stored;
+        double seconds;  // the time away it reads as
+    };
+    const Case cases[] = {
+        {"-9223372036854775808", sinceEpoch},
+        {"-99999999999999999999999", sinceEpoch},
+        {"-1", sinceEpoch},
+        {"9223372036854775807", 0},
+        {"99999999999999999999999", 0},
+        {std::to_string(inAnHour.count()), 0},
+    };
+    TIO_TimeManager* t = TIO_TimeManager::Instance();
+    for (const Case& c : cases) {
+        const std::string key = "away" + c.stored;
+        PlayerPrefs::SetString(key, c.stored);
+        LogCapture log;
+        EXPECT_NEAR(t->GetOfflineTimeToDouble(TimeType::Second, key), c.seconds, 5) << c.stored;
+        EXPECT_NEAR(t->GetOfflineTimeToInt(TimeType::Second, key), c.seconds, 5) << c.stored;
+        EXPECT_NEAR(t->GetOfflineTimeToInt(TimeType::Hour, key), c.seconds / 3600, 1) << c.stored;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << c.stored;
+        EXPECT_TRUE(log.Contains("\"" + key + "\"", LogLevel::Warning)) << c.stored;
+        EXPECT_EQ(PlayerPrefs::GetString(key), c.stored) << "the stored value is read, not rewritten";
+    }
+}
+
 TEST_F(UtilityTest, PlatformCallsGoThroughThePlatformLayer) {
     Application::SetHeadless(true);
     LogCapture log;
