@@ -22,8 +22,10 @@ test: build
 	@ctest --preset default -j $(JOBS)
 
 # Leaks are reported; the platform libraries' process-lifetime allocations are suppressed by
-# library in tests/lsan.supp.
-test-asan: export ASAN_OPTIONS = detect_leaks=1
+# library in tests/lsan.supp. A sanitizer finding exits 23, never the 1 or 2 a game run may be
+# expected to end with, so a leak in a run that is meant to fail still fails its test.
+test-asan: export ASAN_OPTIONS = detect_leaks=1:exitcode=23
+test-asan: export UBSAN_OPTIONS = print_stacktrace=1:exitcode=23
 test-asan: export LSAN_OPTIONS = suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 test-asan: deps
 	@cmake --preset asan -DMIREL_WERROR=$(WERROR) >/dev/null

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/platform/Memory.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
@@ -78,6 +79,7 @@ bool FrameLoop::Open(std::string& error) {
     }
     backend_.reset(SdlRenderBackend::Create(window_->window, !options_.headless, error));
     if (!backend_) return false;
+    LoadedLibraries::KeepUntilExit();  // the GL driver the renderer just loaded, for the leak check
     RenderBackend::SetCurrent(backend_.get());
     UISystem::Get().SetScreenSize(backend_->outputWidth(), backend_->outputHeight());
     float ddpi = 160;

@@ -21,6 +21,13 @@ struct FontCache {
     std::vector<char> bytes;  // the whole font file; the open sizes read from it
     std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;  // size, outline, bold
     bool reported = false;
+
+    // At exit: the open sizes are SDL_ttf's memory, not the map's.
+    ~FontCache() { CloseAll(); }
+    void CloseAll() {
+        for (auto& [key, font] : fonts) TTF_CloseFont(font);
+        fonts.clear();
+    }
 };
 
 FontCache& Cache() {
@@ -188,8 +195,7 @@ void BlitLine(SDL_Surface* glyphs, PixelBuffer& dst, int ox, int oy, Color tint)
 void TextRasterizer::SetFontFile(const std::string& path) {
     FontCache& c = Cache();
     if (path == c.path) return;
-    for (auto& [k, f] : c.fonts) TTF_CloseFont(f);
-    c.fonts.clear();
+    c.CloseAll();
     std::vector<char>().swap(c.bytes);
     c.path = path;
     c.reported = false;
