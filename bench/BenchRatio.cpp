@@ -11,6 +11,7 @@ namespace {
 
 struct Ratio {
     std::string name, subject, floor;
+    bool mainThread;
 };
 
 std::vector<Ratio>& Ratios() {
@@ -24,17 +25,19 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                cpuTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            }
         }
     }
-    std::map<std::string, double> times;
+    std::map<std::string, double> times, cpuTimes;
 };
 
 }  // namespace
 
-void RegisterRatio(const std::string& name, const std::string& subject, const std::string& floor) {
-    Ratios().push_back({name, subject, floor});
+void RegisterRatio(const std::string& name, const std::string& subject, const std::string& floor, bool main_thread) {
+    Ratios().push_back({name, subject, floor, main_thread});
 }
 
 int RunWithRatios(int argc, char** argv) {
@@ -44,9 +47,10 @@ int RunWithRatios(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (const Ratio& r : Ratios()) {
-        auto s = reporter.times.find(r.subject);
-        auto f = reporter.times.find(r.floor);
-        if (s == reporter.times.end() || f == reporter.times.end() || f->second <= 0) continue;
+        const auto& times = r.mainThread ? reporter.cpuTimes : reporter.times;
+        auto s = times.find(r.subject);
+        auto f = times.find(r.floor);
+        if (s == times.end() || f == times.end() || f->second <= 0) continue;
         std::printf("ratio %s %.3f\n", r.name.c_str(), s->second / f->second);
     }
     return 0;

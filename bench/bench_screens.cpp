@@ -7,8 +7,10 @@
 //   same frame's draw submission alone;
 // - picture_decode: taking the largest shipped picture out of its bundle bytes, against a
 //   memcpy of the decoded bytes.
-// Then, as figures, the two-contest script's peak resident memory and peak texture bytes, and
-// the peak memory of one contest against ten, each from a run of the game program itself.
+// The screen and frame ratios compare the main thread's CPU time: a frame's wall time also holds
+// the driver drawing on its own threads. Then, as figures, the two-contest script's peak resident
+// memory and peak texture bytes, and the resident memory after the first and the tenth of ten
+// contests, each from a run of the game program itself.
 #include "bench/BenchRatio.h"
 #include "bench/HeadlessLoop.h"
 #include "engine/app/FrameLoop.h"
@@ -64,6 +66,8 @@ TestDriver& Driver() {
         Application::SetHeadless(true);
         fs::create_directories(Scratch() / "data");
         Application::SetDataPath(Scratch() / "data");
+        // The scripts name the files they check from the data folder, as the script tests run them.
+        fs::current_path(Scratch() / "data");
         Application::SetLocale("en");
         Random::InitState(1);
         Resources::SetRoot(MIREL_ASSET_DIR);
@@ -318,10 +322,11 @@ void BM_PictureDecodeFloor(benchmark::State& state) {
 BENCHMARK(BM_PictureDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PictureDecodeFloor)->Unit(benchmark::kMicrosecond);
 
-// The game program itself on a script: its peak resident memory (kB) and its report.
+// The game program itself on a script: its peak resident memory (kB), its report and what it
+// printed.
 struct GameRun {
     long peakRssKb = -1;
-    std::string report;
+    std::string report, output;
 };
 
 GameRun RunGame(const std::string& script) {
@@ -329,15 +334,18 @@ GameRun RunGame(const std::string& script) {
     const fs::path dir = Scratch() / ("run-" + std::to_string(std::hash<std::string>{}(script)));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path scriptFile = dir / "run.script", report = dir / "memory.txt";
+    const fs::path scriptFile = dir / "run.script", report = dir / "memory.txt", data = dir / "data",
+                   output = dir / "output.txt";
+    fs::create_directories(data);
     std::ofstream(scriptFile) << script;
     const fs::path game = fs::canonical("/proc/self/exe").parent_path() / "mirel";
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::chdir(dir.c_str()) != 0) ::_exit(127);
+        if (::chdir(data.c_str()) != 0) ::_exit(127);  // where the script's file checks look
+        if (!std::freopen(output.c_str(), "w", stdout)) ::_exit(127);
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::execl(game.c_str(), game.c_str(), "--headless", "--seed", "1", "--data-dir", (dir / "data").c_str(), "--script",
+        ::execl(game.c_str(), game.c_str(), "--headless", "--seed", "1", "--data-dir", data.c_str(), "--script",
                 scriptFile.c_str(), "--memory-report", report.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -352,6 +360,10 @@ GameRun RunGame(const std::string& script) {
     std::ostringstream text;
     text << in.rdbuf();
     run.report = text.str();
+    std::ifstream printed(output);
+    std::ostringstream lines;
+    lines << printed.rdbuf();
+    run.output = lines.str();
     return run;
 }
 
@@ -371,21 +383,16 @@ std::string ReadScript() {
     return text.str();
 }
 
-// The script's second contest (from the home screen back to it), without its expectations of
-// counts that grow from contest to contest.
-std::string OneMoreContest(const std::string& script) {
-    const size_t at = script.find("# The second contest");
-    std::istringstream in(script.substr(at == std::string::npos ? 0 : at));
-    std::ostringstream out;
+// A value of a "contest N: key=value ..." line that the script's "report contest" printed.
+double ContestValue(const std::string& output, int contest, const std::string& key) {
+    std::istringstream in(output);
+    const std::string head = "contest " + std::to_string(contest) + ":";
     for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("expect-") || line.starts_with("screenshot")) continue;
-        out << line << "\n";
-        if (line.starts_with("tap CanvasRoot/Canvas/DressPanel(Clone)/UI/HomeContent/HomeButton")) {
-            out << "wait 3\ntap CanvasRoot/CanvasWindows/RewardPanel(Clone)/OKButton\nwait 1.5\n";
-            break;
-        }
+        if (!line.starts_with(head)) continue;
+        const size_t at = line.find(" " + key + "=");
+        if (at != std::string::npos) return std::strtod(line.c_str() + at + key.size() + 2, nullptr);
     }
-    return out.str();
+    return -1;
 }
 
 void ReportMemoryFigures() {
@@ -395,25 +402,27 @@ void ReportMemoryFigures() {
     std::printf("figure two_contests_peak_rss_mb %.1f\n", static_cast<double>(two.peakRssKb) / 1024.0);
     std::printf("figure two_contests_peak_texture_mb %.1f\n", ReportValue(two.report, "peak_texture_bytes") / 1048576.0);
     std::printf("figure two_contests_pictures_decoded %.0f\n", ReportValue(two.report, "pictures_decoded"));
-    // One contest against ten: the first contest of the script, then nine more like its second.
-    const std::string first = script.substr(0, script.find("# The second contest"));
-    std::string ten = first;
-    for (int i = 0; i < 9; ++i) ten += OneMoreContest(script);
-    const GameRun one = RunGame(first), many = RunGame(ten);
-    if (one.peakRssKb < 0 || many.peakRssKb < 0) return;
-    std::printf("figure one_contest_peak_rss_mb %.1f\n", static_cast<double>(one.peakRssKb) / 1024.0);
-    std::printf("figure ten_contests_peak_rss_mb %.1f\n", static_cast<double>(many.peakRssKb) / 1024.0);
+    // Ten contests in one run (the soak's script): resident memory after the first and the tenth.
+    std::ifstream in(std::string(MIREL_SOURCE_DIR) + "/scripts/soak.script");
+    std::ostringstream soak;
+    soak << in.rdbuf();
+    const GameRun ten = RunGame(soak.str());
+    if (ten.peakRssKb < 0) return;
+    std::printf("figure contest_1_rss_mb %.1f\n", ContestValue(ten.output, 1, "rss_bytes") / 1048576.0);
+    std::printf("figure contest_10_rss_mb %.1f\n", ContestValue(ten.output, 10, "rss_bytes") / 1048576.0);
+    std::printf("figure ten_contests_peak_rss_mb %.1f\n", static_cast<double>(ten.peakRssKb) / 1024.0);
+    std::printf("figure ten_contests_peak_texture_mb %.1f\n", ReportValue(ten.report, "peak_texture_bytes") / 1048576.0);
 }
 
 }  // namespace
 }  // namespace mirel
 
 int main(int argc, char** argv) {
-    mirel::bench::RegisterRatio("screen_open_home", "BM_ScreenOpenHome/iterations:8", "BM_ScreenOpenHomeFloor");
-    mirel::bench::RegisterRatio("screen_open_home_warm", "BM_ScreenOpenHomeWarm/iterations:8", "BM_ScreenOpenHomeFloor");
-    mirel::bench::RegisterRatio("screen_open_dress", "BM_ScreenOpenDress/iterations:8", "BM_ScreenOpenDressFloor");
-    mirel::bench::RegisterRatio("screen_open_dress_warm", "BM_ScreenOpenDressWarm/iterations:8", "BM_ScreenOpenDressFloor");
-    mirel::bench::RegisterRatio("frame_contest_end", "BM_FrameContestEnd", "BM_FrameContestEndFloor");
+    mirel::bench::RegisterRatio("screen_open_home", "BM_ScreenOpenHome/iterations:8", "BM_ScreenOpenHomeFloor", true);
+    mirel::bench::RegisterRatio("screen_open_home_warm", "BM_ScreenOpenHomeWarm/iterations:8", "BM_ScreenOpenHomeFloor", true);
+    mirel::bench::RegisterRatio("screen_open_dress", "BM_ScreenOpenDress/iterations:8", "BM_ScreenOpenDressFloor", true);
+    mirel::bench::RegisterRatio("screen_open_dress_warm", "BM_ScreenOpenDressWarm/iterations:8", "BM_ScreenOpenDressFloor", true);
+    mirel::bench::RegisterRatio("frame_contest_end", "BM_FrameContestEnd", "BM_FrameContestEndFloor", true);
     mirel::bench::RegisterRatio("picture_decode", "BM_PictureDecode", "BM_PictureDecodeFloor");
     const int status = mirel::bench::RunWithRatios(argc, argv);
     mirel::ReportMemoryFigures();

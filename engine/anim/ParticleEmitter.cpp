@@ -209,7 +209,7 @@ void ParticleEmitter::Populate(DrawList& list, const UINodeFrame& f) {
     const bool cropped = sprite && sprite->texture && sprite->cropped();
     float box[4] = {0, 0, 1, 1};
     if (cropped) {
-        const float pw = sprite->width(), ph = sprite->height();
+        const float pw = static_cast<float>(sprite->pictureWidth), ph = static_cast<float>(sprite->pictureHeight);
         box[0] = static_cast<float>(sprite->placedX) / pw;
         box[1] = static_cast<float>(sprite->placedY) / ph;
         box[2] = static_cast<float>(sprite->placedX + sprite->rect.w) / pw;

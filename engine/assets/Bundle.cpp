@@ -92,6 +92,7 @@ std::shared_ptr<Texture> Bundle::DecodePicture(const std::vector<uint8_t>& bytes
         if (PictureFile::Decode(bytes.data(), bytes.size(), h, px.rgba.data(), error)) {
             auto t = Texture::Create(std::move(px), name);
             t->SetPlacement(h.width, h.height, h.boxX, h.boxY);
+            if (h.layoutW() != h.width || h.layoutH() != h.height) t->SetLayoutSize(h.layoutW(), h.layoutH());
             return t;
         }
     }

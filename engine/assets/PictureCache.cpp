@@ -37,7 +37,10 @@ void PictureCache::Trim() {
     std::vector<std::map<std::string, Entry>::iterator> idle;
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
         if (it->second.texture.use_count() == 1) idle.push_back(it);
-    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse > b->second.lastUse; });
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) {
+        if (a->second.preferred != b->second.preferred) return a->second.preferred;
+        return a->second.lastUse > b->second.lastUse;
+    });
     size_t kept = 0;
     for (auto it : idle) {
         const size_t bytes = BytesOf(*it->second.texture);
@@ -47,6 +50,11 @@ void PictureCache::Trim() {
         }
         entries_.erase(it);
     }
+}
+
+void PictureCache::Prefer(const std::vector<const Texture*>& textures) {
+    for (auto& [key, e] : entries_)
+        e.preferred = std::find(textures.begin(), textures.end(), e.texture.get()) != textures.end();
 }
 
 void PictureCache::Clear() {

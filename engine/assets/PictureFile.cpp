@@ -9,8 +9,11 @@ namespace mirel {
 namespace {
 
 constexpr char kMagic[4] = {'M', 'P', 'I', 'C'};
-constexpr uint32_t kVersion = 1;
-constexpr size_t kHeaderBytes = 4 + 7 * 4;
+constexpr uint32_t kVersion = 2;
+constexpr size_t kHeaderBytesV1 = 4 + 7 * 4;
+constexpr size_t kHeaderBytes = kHeaderBytesV1 + 2 * 4;
+
+size_t HeaderBytes(const uint8_t* data) { return data[4] == 1 ? kHeaderBytesV1 : kHeaderBytes; }
 // Far above any picture the game ships (the largest is 1600 × 2720): a header claiming more is
 // broken, not big.
 constexpr int kMaxSide = 16384;
@@ -56,7 +59,8 @@ PictureFile::Header PictureFile::BoxOf(int width, int height, const uint8_t* rgb
     return h;
 }
 
-std::string PictureFile::Encode(int width, int height, const uint8_t* rgba, int level) {
+std::string PictureFile::Encode(int width, int height, const uint8_t* rgba, int level, int layoutWidth,
+                                int layoutHeight) {
     const Header h = BoxOf(width, height, rgba);
     std::vector<uint8_t> box(h.pixelBytes(), 0);
     if (width > 0 && height > 0)
@@ -64,7 +68,8 @@ std::string PictureFile::Encode(int width, int height, const uint8_t* rgba, int 
             std::memcpy(box.data() + static_cast<size_t>(y) * h.boxW * 4,
                         rgba + (static_cast<size_t>(h.boxY + y) * width + h.boxX) * 4, static_cast<size_t>(h.boxW) * 4);
     std::string out(kMagic, 4);
-    for (int v : {static_cast<int>(kVersion), h.width, h.height, h.boxX, h.boxY, h.boxW, h.boxH})
+    for (int v : {static_cast<int>(kVersion), h.width, h.height, h.boxX, h.boxY, h.boxW, h.boxH,
+                  layoutWidth > 0 ? layoutWidth : width, layoutHeight > 0 ? layoutHeight : height})
         Put(out, static_cast<uint32_t>(v));
     const size_t bound = ZSTD_compressBound(box.size());
     const size_t at = out.size();
@@ -76,25 +81,37 @@ std::string PictureFile::Encode(int width, int height, const uint8_t* rgba, int 
 }
 
 bool PictureFile::ReadHeader(const uint8_t* data, size_t size, Header& out, std::string& error) {
-    if (size < kHeaderBytes || std::memcmp(data, kMagic, 4) != 0) {
+    if (size < kHeaderBytesV1 || std::memcmp(data, kMagic, 4) != 0) {
         error = "not a picture file (no MPIC header)";
         return false;
     }
-    if (Get(data + 4) != kVersion) {
-        error = "picture file version " + std::to_string(Get(data + 4)) + ", expected " + std::to_string(kVersion);
+    const uint32_t version = Get(data + 4);
+    if (version != 1 && version != kVersion) {
+        error = "picture file version " + std::to_string(version) + ", expected 1 or " + std::to_string(kVersion);
         return false;
     }
-    uint32_t v[6];
-    for (int i = 0; i < 6; ++i) v[i] = Get(data + 8 + 4 * i);
+    if (size < HeaderBytes(data)) {
+        error = "picture file cut short";
+        return false;
+    }
+    uint32_t v[8];
+    const int fields = version == 1 ? 6 : 8;
+    for (int i = 0; i < fields; ++i) v[i] = Get(data + 8 + 4 * i);
+    if (version == 1) v[6] = v[0], v[7] = v[1];
     for (uint32_t x : v)
         if (x > static_cast<uint32_t>(kMaxSide)) {
             error = "picture file header out of range";
             return false;
         }
     Header h{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
-             static_cast<int>(v[3]), static_cast<int>(v[4]), static_cast<int>(v[5])};
+             static_cast<int>(v[3]), static_cast<int>(v[4]), static_cast<int>(v[5]),
+             static_cast<int>(v[6]), static_cast<int>(v[7])};
     if (h.boxW <= 0 || h.boxH <= 0 || h.boxX + h.boxW > h.width || h.boxY + h.boxH > h.height) {
         error = "picture file box lies outside the picture";
+        return false;
+    }
+    if (h.layoutWidth <= 0 || h.layoutHeight <= 0) {
+        error = "picture file layout size is empty";
         return false;
     }
     out = h;
@@ -102,7 +119,7 @@ bool PictureFile::ReadHeader(const uint8_t* data, size_t size, Header& out, std:
 }
 
 bool PictureFile::Decode(const uint8_t* data, size_t size, const Header& header, uint8_t* out, std::string& error) {
-    if (size < kHeaderBytes) {
+    if (size < kHeaderBytesV1 || size < HeaderBytes(data)) {
         error = "picture file cut short";
         return false;
     }
@@ -112,7 +129,7 @@ bool PictureFile::Decode(const uint8_t* data, size_t size, const Header& header,
         ZSTD_DCtx* ctx = ZSTD_createDCtx();
         ~Context() { ZSTD_freeDCtx(ctx); }
     } dctx;
-    const size_t got = ZSTD_decompressDCtx(dctx.ctx, out, want, data + kHeaderBytes, size - kHeaderBytes);
+    const size_t got = ZSTD_decompressDCtx(dctx.ctx, out, want, data + HeaderBytes(data), size - HeaderBytes(data));
     if (ZSTD_isError(got)) {
         error = std::string("picture pixels do not decompress: ") + ZSTD_getErrorName(got);
         return false;

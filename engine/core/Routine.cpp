@@ -44,8 +44,11 @@ void RoutineAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> 
     RoutineEntry* entry = h.promise().entry;
     if (!entry) return;  // not started on a host: it will never be resumed
     entry->current = h;
-    entry->wait = std::move(wait);
+    // Field by field: most waits have no condition, and an empty one need not be moved.
+    entry->wait.kind = wait.kind;
+    entry->wait.until = wait.until;
     entry->wait.frame = Time::frameCount();
+    if (wait.condition) entry->wait.condition = std::move(wait.condition);
 }
 
 RoutineAwaiter Wait(float scaledSeconds) {

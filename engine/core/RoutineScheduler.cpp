@@ -25,7 +25,8 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
 }
 
 void RoutineScheduler::Resume(RoutineEntry& e) {
-    e.wait = {};
+    e.wait.kind = RoutineWait::Kind::None;
+    if (e.wait.condition) e.wait.condition = nullptr;
     ++depth_;
     // The innermost waiting routine goes on; when it ends it hands over to its caller.
     std::coroutine_handle<> next = e.current ? e.current : std::coroutine_handle<>(e.root);
@@ -33,17 +34,19 @@ void RoutineScheduler::Resume(RoutineEntry& e) {
     next.resume();
     --depth_;
     if (e.root.done()) e.finished = true;
+    if (e.finished) someFinished_ = true;
+    if (e.wait.kind == RoutineWait::Kind::EndOfFrame) someAwaitEndOfFrame_ = true;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     for (auto& e : entries_)
-        if (e->id == handle.id) e->finished = true;
+        if (e->id == handle.id) e->finished = someFinished_ = true;
     Compact();
 }
 
 void RoutineScheduler::StopAll(const Component* host) {
     for (auto& e : entries_)
-        if (e->host == host) e->finished = true;
+        if (e->host == host) e->finished = someFinished_ = true;
     Compact();
 }
 
@@ -70,6 +73,8 @@ void RoutineScheduler::ResumeFrame() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    if (!someAwaitEndOfFrame_) return;
+    someAwaitEndOfFrame_ = false;  // set again by every routine that waits for the end once more
     const size_t count = entries_.size();
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
         RoutineEntry& e = *entries_[i];
@@ -84,7 +89,8 @@ size_t RoutineScheduler::RunningCount() const {
 
 void RoutineScheduler::Compact() {
     // Entries are only freed at the outermost level: a routine may stop itself while it runs.
-    if (depth_ > 0) return;
+    if (depth_ > 0 || !someFinished_) return;
+    someFinished_ = false;
     auto it = std::remove_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<RoutineEntry>& e) {
         if (!e->finished) return false;
         e->root.destroy();
@@ -94,7 +100,7 @@ void RoutineScheduler::Compact() {
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : entries_) e->finished = true;
+    for (auto& e : entries_) e->finished = someFinished_ = true;
     Compact();
 }
 

@@ -36,6 +36,10 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> entries_;
     uint64_t nextId_ = 1;
     int depth_ = 0;
+    // A frame of routines that only wait for the next frame goes over the list once: the list is
+    // compacted only when a routine ended, and walked at the end of the frame only when one waits for it.
+    bool someFinished_ = false;
+    bool someAwaitEndOfFrame_ = false;
 };
 
 }  // namespace mirel

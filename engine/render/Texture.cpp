@@ -51,6 +51,11 @@ Texture::~Texture() {
     if (native_ && backend_ && RenderBackend::Current() == backend_) backend_->DestroyTexture(native_);
 }
 
+void Texture::SetLayoutSize(int width, int height) {
+    layoutWidth_ = width;
+    layoutHeight_ = height;
+}
+
 void Texture::SetPlacement(int pictureWidth, int pictureHeight, int x, int y) {
     pictureWidth_ = pictureWidth;
     pictureHeight_ = pictureHeight;
@@ -136,6 +141,10 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
     s->pictureHeight = texture->pictureHeight();
     s->placedX = texture->placedX();
     s->placedY = texture->placedY();
+    if (texture->layoutWidth() != texture->pictureWidth() || texture->layoutHeight() != texture->pictureHeight()) {
+        s->layoutWidth = texture->layoutWidth();
+        s->layoutHeight = texture->layoutHeight();
+    }
     s->name = texture->name();
     s->texture = std::move(texture);
     return s;

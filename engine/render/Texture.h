@@ -39,6 +39,11 @@ public:
     int pictureHeight() const { return pictureHeight_; }
     int placedX() const { return placedX_; }
     int placedY() const { return placedY_; }
+    // A picture stored smaller than it lays out (never drawn at its full size): the size it takes
+    // in a layout. Unset, it lays out at its whole picture size.
+    void SetLayoutSize(int width, int height);
+    int layoutWidth() const { return layoutWidth_ > 0 ? layoutWidth_ : pictureWidth_; }
+    int layoutHeight() const { return layoutHeight_ > 0 ? layoutHeight_ : pictureHeight_; }
     // Bytes of the GPU copy (0 before the first upload).
     size_t gpuBytes() const { return native_ ? static_cast<size_t>(width_) * height_ * 4 : 0; }
 
@@ -76,6 +81,7 @@ private:
     std::string name_;
     int width_ = 0, height_ = 0;
     int pictureWidth_ = 0, pictureHeight_ = 0, placedX_ = 0, placedY_ = 0;
+    int layoutWidth_ = 0, layoutHeight_ = 0;
     bool readable_ = false;
     PixelBuffer pixels_;
     IntRect dirty_;
@@ -107,10 +113,13 @@ struct Sprite {
     // The whole picture's size and where rect's pixels sit in it (top-left origin): a picture
     // stored cropped lays out as the whole picture and shows its pixels where they were.
     int pictureWidth = 0, pictureHeight = 0, placedX = 0, placedY = 0;
+    // The size it lays out at when stored smaller than that (0: the whole picture's size). The
+    // placement above stays in stored pixels: only the size a layout gives it changes.
+    int layoutWidth = 0, layoutHeight = 0;
 
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
-    float width() const { return static_cast<float>(pictureWidth); }
-    float height() const { return static_cast<float>(pictureHeight); }
+    float width() const { return static_cast<float>(layoutWidth > 0 ? layoutWidth : pictureWidth); }
+    float height() const { return static_cast<float>(layoutHeight > 0 ? layoutHeight : pictureHeight); }
     bool cropped() const { return rect.w != pictureWidth || rect.h != pictureHeight; }
     // The part of `whole` (the whole picture's rectangle, y up) that the stored pixels cover.
     Rect Shown(const Rect& whole) const;

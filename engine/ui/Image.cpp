@@ -71,8 +71,8 @@ std::shared_ptr<Sprite> Image::OutlinedSprite(const Sprite& s, const Rect& rect,
     // their rectangle, and the outline is as many pixels as its width covers there.
     int rx = static_cast<int>(std::lround(width)), ry = rx;
     if (type_ != Type::Sliced && rect.width > 0 && rect.height > 0) {
-        rx = static_cast<int>(std::lround(width * s.width() / rect.width));
-        ry = static_cast<int>(std::lround(width * s.height() / rect.height));
+        rx = static_cast<int>(std::lround(width * static_cast<float>(s.pictureWidth) / rect.width));
+        ry = static_cast<int>(std::lround(width * static_cast<float>(s.pictureHeight) / rect.height));
     }
     const Color color = OutlineColor();
     OutlineCache& o = outlined_;
@@ -92,6 +92,10 @@ std::shared_ptr<Sprite> Image::OutlinedSprite(const Sprite& s, const Rect& rect,
     copy->pictureHeight = s.pictureHeight + 2 * ry;
     copy->placedX = s.placedX;
     copy->placedY = s.placedY;
+    if (s.layoutWidth > 0 || s.layoutHeight > 0) {  // grown by as much of its layout size
+        copy->layoutWidth = static_cast<int>(std::lround(s.width() * copy->pictureWidth / s.pictureWidth));
+        copy->layoutHeight = static_cast<int>(std::lround(s.height() * copy->pictureHeight / s.pictureHeight));
+    }
     const float pads[4] = {static_cast<float>(rx), static_cast<float>(ry), static_cast<float>(rx), static_cast<float>(ry)};
     for (int i = 0; i < 4; ++i) copy->border[i] = s.border[i] + pads[i];
     std::copy(s.border, s.border + 4, o.border);
@@ -152,7 +156,7 @@ void Image::PopulateSliced(DrawList& list, const UINodeFrame& f, Texture* tex, C
     if (s.cropped()) {
         // Borders are in the whole picture's pixels: slice the whole picture, then keep of each
         // cell the part the stored pixels cover.
-        const float pw = s.width(), ph = s.height();
+        const float pw = static_cast<float>(s.pictureWidth), ph = static_cast<float>(s.pictureHeight);
         const float fu[4] = {0, s.border[0] / pw, (pw - s.border[2]) / pw, 1};
         const float fv[4] = {1, (ph - s.border[1]) / ph, s.border[3] / ph, 0};  // from the top, rows bottom up
         for (int i = 0; i < 3; ++i)
@@ -179,7 +183,7 @@ void Image::PopulateSliced(DrawList& list, const UINodeFrame& f, Texture* tex, C
 void Image::AddStoredPart(DrawList& list, const UINodeFrame& f, Texture* tex, const Rect& r, float fu0, float fv0,
                           float fu1, float fv1, uint32_t rgba) const {
     const Sprite& s = *sprite_;
-    const float pw = s.width(), ph = s.height();
+    const float pw = static_cast<float>(s.pictureWidth), ph = static_cast<float>(s.pictureHeight);
     const float bu0 = static_cast<float>(s.placedX) / pw, bu1 = static_cast<float>(s.placedX + s.rect.w) / pw;
     const float bv0 = static_cast<float>(s.placedY) / ph, bv1 = static_cast<float>(s.placedY + s.rect.h) / ph;
     const float cu0 = std::max(fu0, bu0), cu1 = std::min(fu1, bu1), cv0 = std::max(fv0, bv0), cv1 = std::min(fv1, bv1);

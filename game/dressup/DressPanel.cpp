@@ -553,9 +553,9 @@ void DressPanel::ReleasePooledContent() {
     for (const auto& prefab : {littleTypeContentTemplate, bigTypeContentTemplate, littleItemTemplate, menuItemTemplate,
                                dialogTemplate, emojiTemplate})
         if (prefab) PoolManager::DeactivatePool(*prefab);
-    if (ILoader* loader = Loader())
-        for (const char* path : kEffectTemplates)
-            if (auto effect = loader->LoadPrefab(path)) PoolManager::DeactivatePool(*effect);
+    // Only the pools the contest filled: reading a template again here would decode its pictures
+    // on the way out of the screen.
+    for (const char* path : kEffectTemplates) PoolManager::DeactivatePoolOfFile(Resources::ResolveFile(path, {".json"}));
 }
 
 void DressPanel::Destroy(PanelBase* panel, const std::string& name) {

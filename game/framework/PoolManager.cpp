@@ -105,13 +105,25 @@ Pool* PoolManager::GetPool2(const Template& prefab) {
     return pool;
 }
 
+void PoolManager::DeactivatePoolOfFile(const std::string& file) {
+    if (file.empty()) return;
+    for (auto& e : pools())
+        if (e.key == file && e.pool) {
+            Deactivate(*e.pool);
+            return;
+        }
+}
+
 void PoolManager::DeactivatePool(const Template& prefab) {
     Pool* pool = GetPool2(prefab);
-    if (!pool) return;
-    const std::vector<Ref<GameObject>> out = pool->active;
+    if (pool) Deactivate(*pool);
+}
+
+void PoolManager::Deactivate(Pool& pool) {
+    const std::vector<Ref<GameObject>> out = pool.active;
     for (auto it = out.rbegin(); it != out.rend(); ++it)
-        if (GameObject* copy = it->get()) pool->Despawn(copy);
-    std::erase_if(pool->active, [](const Ref<GameObject>& r) { return !r; });
+        if (GameObject* copy = it->get()) pool.Despawn(copy);
+    std::erase_if(pool.active, [](const Ref<GameObject>& r) { return !r; });
 }
 
 void PoolManager::DestroyAllInactive(bool keepPreloaded) {

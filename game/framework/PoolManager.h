@@ -37,6 +37,8 @@ public:
     static Pool* GetPool2(const Template& prefab);
     // Takes back every copy that is out, the last handed out first.
     static void DeactivatePool(const Template& prefab);
+    // The same for the pool of the template read from `file`, if there is one, without reading it.
+    static void DeactivatePoolOfFile(const std::string& file);
     static void DestroyAllInactive(bool keepPreloaded);
     static void DestroyPool(const Template& prefab);
     static void DestroyAllPools();
@@ -48,6 +50,7 @@ protected:
 
 private:
     static Pool* Find(const Template& prefab);
+    static void Deactivate(Pool& pool);
 };
 
 }  // namespace mirel

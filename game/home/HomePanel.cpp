@@ -1,5 +1,6 @@
 #include "game/home/HomePanel.h"
 
+#include "engine/assets/PictureCache.h"
 #include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -135,7 +136,16 @@ void HomePanel::OnRate() {
 
 void HomePanel::Destroy(PanelBase* panel, const std::string& name) {
     StopListening();
+    KeepPicturesForTheReturn();
     PanelBase::Destroy(panel, name);
+}
+
+void HomePanel::KeepPicturesForTheReturn() {
+    if (!panelTransform) return;
+    std::vector<const Texture*> shown;
+    for (Image* image : panelTransform->GetComponentsInChildren<Image>(true))
+        if (image->sprite() && image->sprite()->texture) shown.push_back(image->sprite()->texture.get());
+    PictureCache::Get().Prefer(shown);
 }
 
 }  // namespace mirel

@@ -46,6 +46,8 @@ private:
     void OnStart();
     void OnRewardRoad();
     void StopListening();
+    // Every contest ends here: its pictures are kept first while the other screens come and go.
+    void KeepPicturesForTheReturn();
     bool listening_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/assets/PictureFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "game/data/AssetBundleLoader.h"
 
@@ -162,6 +163,40 @@ TEST_F(LoaderTest, AShippedPictureIsStoredCroppedAndLaysOutAsTheWholePicture) {
     // Shown at twice its size, it covers its part of the rectangle (y up: 1 clear row below).
     const Rect shown = sprite->Shown({100, 200, 16, 12});
     EXPECT_EQ(shown, (Rect{104, 202, 8, 8}));
+}
+
+// Stored at a quarter of the size it lays out at (never drawn larger), the same picture takes the
+// same room and its pixels cover the same part of it; a file from before layout sizes were stored
+// lays out at its stored size.
+TEST_F(LoaderTest, APictureStoredSmallerThanItLaysOutTakesTheSameRoom) {
+    PixelBuffer whole = PixelBuffer::Filled(8, 6, 0x00000000u);
+    for (int y = 2; y < 4; ++y)
+        for (int x = 3; x < 5; ++x) std::memcpy(whole.at(x, y), "\x20\x40\x60\xff", 4);
+    std::string stored = PictureFile::Encode(whole.width, whole.height, whole.rgba.data(), 19, 32, 24);
+    std::string older = ShippedPicture();
+    older.erase(32, 8);  // no layout size
+    older[4] = 1;        // version 1
+    MakeBundle("item/small.bytes", {{"small.pic", stored}});
+    MakeBundle("item/old.bytes", {{"old.pic", older}});
+    AssetBundleLoader loader;
+    std::shared_ptr<Sprite> small = loader.GetABAsset<Sprite>("small");
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->texture->width(), 4);
+    EXPECT_EQ(small->width(), 32);
+    EXPECT_EQ(small->height(), 24);
+    EXPECT_EQ(small->Shown({100, 200, 64, 48}), (Rect{116, 208, 32, 32}));
+    GameObject* node = GameObject::Create("Piece");
+    auto* image = node->AddComponent<Image>();
+    image->setSprite(small);
+    image->SetNativeSize();
+    EXPECT_EQ(image->transform()->sizeDelta().x, 32);
+    EXPECT_EQ(image->transform()->sizeDelta().y, 24);
+
+    std::shared_ptr<Sprite> old = loader.GetABAsset<Sprite>("old");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->width(), 8);
+    EXPECT_EQ(old->height(), 6);
+    EXPECT_EQ(std::memcmp(old->texture->pixels().at(1, 1), "\x20\x40\x60\xff", 4), 0);
 }
 
 TEST_F(LoaderTest, ABrokenPictureFileIsRefusedNamingThePictureAndItsBundle) {

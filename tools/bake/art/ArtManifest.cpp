@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -55,6 +56,9 @@ std::filesystem::path Source(const std::string& value, const std::string& where,
 std::string PictureSpec::BundlePath() const {
     return group.empty() ? "item/" + Lower(name) + ".bytes" : "thumb/" + Lower(group) + ".bytes";
 }
+
+int PictureSpec::StoredWidth() const { return std::max(1, static_cast<int>(std::lround(width * drawnScale))); }
+int PictureSpec::StoredHeight() const { return std::max(1, static_cast<int>(std::lround(height * drawnScale))); }
 
 std::vector<std::filesystem::path> PictureSpec::Files() const {
     std::vector<std::filesystem::path> files;
@@ -120,6 +124,11 @@ ArtManifest ArtManifest::Load(const std::filesystem::path& manifestPath) {
             if (!pad->is_number() || pad->get<double>() < 0.0 || pad->get<double>() >= 0.5)
                 Fail(where, "pad", "must be a number from 0 to below 0.5");
             picture.pad = pad->get<double>();
+        }
+        if (auto scale = entry.find("drawnScale"); scale != entry.end()) {
+            if (!scale->is_number() || scale->get<double>() <= 0.0 || scale->get<double>() > 1.0)
+                Fail(where, "drawnScale", "must be a number above 0 and at most 1");
+            picture.drawnScale = scale->get<double>();
         }
         picture.json = entry.dump();
 

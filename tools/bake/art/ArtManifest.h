@@ -18,12 +18,18 @@ struct PictureSpec {
     double pad = 0.0;                  // margin around the drawn area, as a fraction of the picture
     int width = 0;
     int height = 0;
+    // The largest scale the game draws the picture at (at the reference screen size): it is
+    // stored that much smaller and still lays out at width × height.
+    double drawnScale = 1.0;
     std::string json;                  // the entry as written, part of the cache key
 
     // "thumb/<group in lower case>.bytes" or "item/<name in lower case>.bytes".
     std::string BundlePath() const;
     std::string EntryName() const { return name + PictureFile::kExtension; }
     std::vector<std::filesystem::path> Files() const;
+    // The stored pixels' size: width × height at the drawn scale, at least one pixel.
+    int StoredWidth() const;
+    int StoredHeight() const;
 };
 
 class ArtManifest {

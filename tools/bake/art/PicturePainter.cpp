@@ -62,9 +62,10 @@ struct ContextDeleter {
 
 std::string PicturePainter::Render(const PictureSpec& picture) {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.StoredWidth(), picture.StoredHeight()));
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-    const double w = picture.width, h = picture.height;
+    // A picture stored at its drawn scale is drawn straight at that size: the same view, fewer pixels.
+    const double w = picture.StoredWidth(), h = picture.StoredHeight();
 
     if (!picture.card.empty()) {
         SvgDocument card(picture.card);
@@ -85,7 +86,8 @@ std::string PicturePainter::Render(const PictureSpec& picture) {
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         throw BakeError(picture.name + ": drawing failed: " + cairo_status_to_string(cairo_surface_status(surface.get())));
     const std::vector<uint8_t> rgba = StraightRgba(surface.get());
-    std::string bytes = PictureFile::Encode(picture.width, picture.height, rgba.data());
+    std::string bytes =
+        PictureFile::Encode(picture.StoredWidth(), picture.StoredHeight(), rgba.data(), 19, picture.width, picture.height);
     if (bytes.empty()) throw BakeError(picture.name + ": compressing the pixels failed");
     return bytes;
 }

@@ -16,6 +16,9 @@ FY = 750 - 512.6         # the face position, in canvas pixels (y down)
 BODY_VB, BODY_SIZE = (0, 0, 800, 1500), (800, 1500)
 HEAD_VB, HEAD_SIZE = (X0 - 128, FY - 128, 256, 256), (1024, 1024)
 HAIR_VB, HAIR_SIZE = (X0 - 200, FY - 340, 400, 680), (1600, 2720)
+# The face and the hair lay out at four times their view, and the game draws them at a quarter of
+# that: they are stored at the size they are drawn at.
+MODEL_DRAWN_SCALE = 0.25
 
 SKIN = "#fcd8c4"
 SKIN_LINE = "#b0726a"

@@ -27,7 +27,7 @@ def build(reg):
     reg.picture("body", reg.svg("model/body.svg", doc), figure.BODY_SIZE)
     doc = svg.Doc(figure.HEAD_VB, figure.HEAD_SIZE)
     figure.draw_face(doc)
-    reg.picture("face", reg.svg("model/face.svg", doc), figure.HEAD_SIZE)
+    reg.picture("face", reg.svg("model/face.svg", doc), figure.HEAD_SIZE, drawnScale=figure.MODEL_DRAWN_SCALE)
     wardrobe.build(reg, card(reg))
     icons.menu_icons(reg)
     icons.lipstick_tools(reg, makeup.LIP_COLOURS)

@@ -44,7 +44,10 @@ def build(reg, card):
         doc = svg.Doc(vb, size)
         entry["fn"](doc)
         src = reg.svg("items/%s/%d.svg" % (path, item_id), doc)
-        reg.picture(item_id, src, size)
+        if category_of(item_id) == 11:
+            reg.picture(item_id, src, size, drawnScale=F.MODEL_DRAWN_SCALE)
+        else:
+            reg.picture(item_id, src, size)
         icon_src = src
         if entry["icon"]:
             idoc = entry["icon"]()

@@ -16,7 +16,7 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// A shipped picture as a whole-size cairo surface, its stored box in place and the rest clear.
+// A shipped picture as a cairo surface of its layout size, its stored box in place and the rest clear.
 cairo_surface_t* ToSurface(const std::string& bytes) {
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     PictureFile::Header h;
@@ -42,7 +42,17 @@ cairo_surface_t* ToSurface(const std::string& bytes) {
         }
     }
     cairo_surface_mark_dirty(surface);
-    return surface;
+    if (h.layoutW() == h.width && h.layoutH() == h.height) return surface;
+    // Stored smaller than it lays out: the sheet places pieces at their layout size.
+    cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, h.layoutW(), h.layoutH());
+    cairo_t* cr = cairo_create(whole);
+    cairo_scale(cr, static_cast<double>(h.layoutW()) / h.width, static_cast<double>(h.layoutH()) / h.height);
+    cairo_set_source_surface(cr, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return whole;
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ std::string Square(const char* colour, int x, int y, int size) {
 }
 
 struct Picture {
-    int width = 0, height = 0;  // the whole picture
+    int width = 0, height = 0;  // the whole picture, stored
+    int layoutWidth = 0, layoutHeight = 0;
     int boxX = 0, boxY = 0, boxW = 0, boxH = 0;
     uint32_t centre = 0;  // ARGB of the whole picture's middle pixel (0 outside the stored box)
 };
@@ -56,7 +57,7 @@ std::optional<Picture> ReadEntry(const fs::path& bundle, const std::string& entr
     if (!PictureFile::ReadHeader(data, bytes.size(), h, why)) return std::nullopt;
     std::vector<uint8_t> rgba(h.pixelBytes());
     if (!PictureFile::Decode(data, bytes.size(), h, rgba.data(), why)) return std::nullopt;
-    Picture p{h.width, h.height, h.boxX, h.boxY, h.boxW, h.boxH, 0};
+    Picture p{h.width, h.height, h.layoutW(), h.layoutH(), h.boxX, h.boxY, h.boxW, h.boxH, 0};
     const int cx = h.width / 2 - h.boxX, cy = h.height / 2 - h.boxY;
     if (cx >= 0 && cy >= 0 && cx < h.boxW && cy < h.boxH) {
         const uint8_t* c = rgba.data() + (static_cast<size_t>(cy) * h.boxW + cx) * 4;
@@ -116,6 +117,24 @@ TEST_F(ArtBakerTest, WritesGroupAndItemBundlesUnderTheNamesTheLoaderOpens) {
     EXPECT_EQ((std::array{dress->boxX, dress->boxY, dress->boxW, dress->boxH}), (std::array{0, 49, 100, 102}));
 }
 
+// A picture drawn at a quarter of its size is stored at that size: the same drawing over a
+// quarter of the pixels each way, still laying out at its whole size.
+TEST_F(ArtBakerTest, APictureIsStoredAtTheScaleItIsDrawnAtAndKeepsItsLayoutSize) {
+    WriteManifest(R"([{"item": true, "name": "Dress1", "source": "blue.svg", "size": [100, 200]},
+                      {"item": true, "name": "Dress2", "source": "blue.svg", "size": [100, 200], "drawnScale": 0.25}])");
+    Bake();
+    auto whole = ReadEntry(root / "out/item/dress1.bytes", "Dress1.pic");
+    auto small = ReadEntry(root / "out/item/dress2.bytes", "Dress2.pic");
+    ASSERT_TRUE(whole && small);
+    EXPECT_EQ((std::array{whole->width, whole->height, whole->layoutWidth, whole->layoutHeight}),
+              (std::array{100, 200, 100, 200}));
+    EXPECT_EQ((std::array{small->width, small->height, small->layoutWidth, small->layoutHeight}),
+              (std::array{25, 50, 100, 200}));
+    // The blue square (y 50 to 150 of the 200) at a quarter: rows 12 to 37 with a clear row round them.
+    EXPECT_EQ((std::array{small->boxX, small->boxY, small->boxW, small->boxH}), (std::array{0, 11, 25, 28}));
+    EXPECT_EQ(small->centre, 0xff0000ffu);
+}
+
 TEST_F(ArtBakerTest, RebakesOnlyWhatChanged) {
     Bake();
     const auto idle = Bake();
@@ -154,6 +173,8 @@ TEST_F(ArtBakerTest, BadEntriesNameThePictureAndTheKey) {
         {R"([{"item": true, "name": "A", "source": "red.svg", "size": [1, 1]},
             {"item": true, "name": "a", "source": "red.svg", "size": [1, 1]}])", "picture 1 (\"a\"): key \"name\""},
         {R"([{"group": "UI", "name": "a", "source": "red.svg", "size": [1, 1], "fit": "cover"}])", "key \"fit\""},
+        {R"([{"group": "UI", "name": "a", "source": "red.svg", "size": [8, 8], "drawnScale": 0}])", "key \"drawnScale\""},
+        {R"([{"group": "UI", "name": "a", "source": "red.svg", "size": [8, 8], "drawnScale": 2}])", "key \"drawnScale\""},
     };
     for (const auto& c : cases) {
         WriteManifest(c.pictures);
