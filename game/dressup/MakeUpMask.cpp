@@ -103,9 +103,11 @@ int CeilToInt(float v) {
 
 void MakeUpMask::Load(TemplateReader& r) {
     brushRadius = r.Int("brushRadius", brushRadius);
+    feather = r.Int("feather", feather);
     radius = r.Float("radius", radius);
     minMove = r.Float("minMove", minMove);
     if (brushRadius < 1) r.Fail("brushRadius", "must be at least 1");
+    if (feather < 0 || feather >= brushRadius) r.Fail("feather", "must be at least 0 and below brushRadius");
     if (!(radius > 0)) r.Fail("radius", "must be above 0");
 }
 
@@ -339,40 +341,77 @@ void MakeUpMask::StampLocal(Vector2 local) {
     const int jMin = std::max(cy - r, jTop - kept_.h + 1), jMax = std::min(cy + r - 1, jTop);
     if (iMin > iMax || jMin > jMax) return;
 
-    // First every row's run of columns, which the processor can overlap row with row: the ends
-    // come from the circle and are settled by the exact test, as rounding can move them a column.
+    // First every row's runs of columns, which the processor can overlap row with row: the ends
+    // come from the circles and are settled by the exact test, as rounding can move them a column.
+    const float ri = static_cast<float>(std::max(r - feather, 0));
+    const float rri = ri * ri;
     runs_.resize(static_cast<size_t>(jMax - jMin + 1));
     for (int j = jMin; j <= jMax; ++j) {
         const float dy = static_cast<float>(j) - y;
         const float dy2 = dy * dy;
-        auto inside = [x, dy2, rr](int i) {
-            const float dx = static_cast<float>(i) - x;
-            return dx * dx + dy2 <= rr;
+        auto span = [x, dy2](float limit2) {
+            auto inside = [x, dy2, limit2](int i) {
+                const float dx = static_cast<float>(i) - x;
+                return dx * dx + dy2 <= limit2;
+            };
+            const float half = std::sqrt(std::max(limit2 - dy2, 0.0f));
+            int lo = CeilToInt(x - half), hi = FloorToInt(x + half);
+            const bool outerLo = inside(lo - 1), innerLo = inside(lo);
+            lo += outerLo ? -1 : (innerLo ? 0 : 1);
+            const bool outerHi = inside(hi + 1), innerHi = inside(hi);
+            hi += outerHi ? 1 : (innerHi ? 0 : -1);
+            return std::pair{lo, hi};
         };
-        const float half = std::sqrt(std::max(rr - dy2, 0.0f));
-        int lo = CeilToInt(x - half), hi = FloorToInt(x + half);
-        const bool outerLo = inside(lo - 1), innerLo = inside(lo);
-        lo += outerLo ? -1 : (innerLo ? 0 : 1);
-        const bool outerHi = inside(hi + 1), innerHi = inside(hi);
-        hi += outerHi ? 1 : (innerHi ? 0 : -1);
-        runs_[static_cast<size_t>(j - jMin)] = {std::max(lo, iMin), std::min(hi, iMax)};
+        const auto [lo, hi] = span(rr);
+        auto [innerLo, innerHi] = dy2 <= rri ? span(rri) : std::pair{hi + 1, hi};
+        if (innerLo > innerHi) innerLo = hi + 1, innerHi = hi;  // a row of rim only
+        // The disc is cut to the kept pixels; its middle stays as the circle gives it, so the
+        // three parts of the row never overlap.
+        runs_[static_cast<size_t>(j - jMin)] = {std::max(lo, iMin), std::min(hi, iMax), innerLo, innerHi};
     }
 
     const bool on = aphValue > 0.5f;
     uint8_t* pixels = maskTexture->pixels().rgba.data();
+    const float rimScale = rr > rri ? 1.0f / (rr - rri) : 0.0f;
     int dirtyX0 = kept_.w, dirtyX1 = -1, dirtyY0 = kept_.h, dirtyY1 = -1;
     for (int j = jMin; j <= jMax; ++j) {
-        const auto [lo, hi] = runs_[static_cast<size_t>(j - jMin)];
-        if (lo > hi) continue;
+        const Run& run = runs_[static_cast<size_t>(j - jMin)];
+        if (run.lo > run.hi) continue;
         const int row = jTop - j;
-        const int col0 = lo + hw - kept_.x, count = hi - lo + 1;
-        const size_t at = static_cast<size_t>(row) * kept_.w + col0;
-        // A pixel's alpha becomes exactly the written mask value: its source alpha, or clear.
-        const uint32_t changed =
-            on ? PaintRun(pixels + at * 4, sourceAlpha_.data() + at, count) : WipeRun(pixels + at * 4, count);
+        // Column i of the disc is kept pixel rowAt + i.
+        const ptrdiff_t rowAt = static_cast<ptrdiff_t>(row) * kept_.w + hw - kept_.x;
+        const float dy = static_cast<float>(j) - y;
+        const float dy2 = dy * dy;
+        // The rim: a pixel's share of the stroke falls smoothly from 1 at the inner circle to 0 at
+        // the outer one (on the squared distance, which spares a root per pixel).
+        uint32_t changed = 0;
+        auto rim = [&](int from, int to) {
+            for (int i = from; i <= to; ++i) {
+                const float dx = static_cast<float>(i) - x;
+                float w = std::clamp((rr - dx * dx - dy2) * rimScale, 0.0f, 1.0f);
+                w = w * w * (3 - 2 * w);
+                const ptrdiff_t at = rowAt + i;
+                uint8_t& alpha = pixels[at * 4 + 3];
+                const uint8_t was = alpha;
+                const float source = sourceAlpha_[static_cast<size_t>(at)];
+                if (on) alpha = std::max(was, static_cast<uint8_t>(source * w + 0.5f));
+                else alpha = std::min(was, static_cast<uint8_t>(source * (1 - w) + 0.5f));
+                changed |= static_cast<uint32_t>(was ^ alpha);
+            }
+        };
+        rim(run.lo, std::min(run.innerLo - 1, run.hi));
+        // The middle: a pixel's alpha becomes exactly the written mask value, its source alpha or clear.
+        const int middleLo = std::max(run.innerLo, run.lo), middleHi = std::min(run.innerHi, run.hi);
+        if (middleLo <= middleHi) {
+            const ptrdiff_t at = rowAt + middleLo;
+            const int count = middleHi - middleLo + 1;
+            changed |= on ? PaintRun(pixels + at * 4, sourceAlpha_.data() + at, count) : WipeRun(pixels + at * 4, count);
+        }
+        rim(std::max(run.innerHi + 1, run.lo), run.hi);
         if (!changed) continue;
+        const int col0 = run.lo + hw - kept_.x;
         dirtyX0 = std::min(dirtyX0, col0);
-        dirtyX1 = std::max(dirtyX1, col0 + count - 1);
+        dirtyX1 = std::max(dirtyX1, col0 + run.hi - run.lo);
         dirtyY0 = std::min(dirtyY0, row);
         dirtyY1 = std::max(dirtyY1, row);
     }
