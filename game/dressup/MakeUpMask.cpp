@@ -28,6 +28,8 @@ constexpr uint32_t kColourBits = ~(0xFFu << kAlphaShift);
 using U32x4 = uint32_t __attribute__((vector_size(16)));
 using U16x8 = uint16_t __attribute__((vector_size(16)));
 using U8x16 = uint8_t __attribute__((vector_size(16)));
+using F32x4 = float __attribute__((vector_size(16)));
+using I32x4 = int32_t __attribute__((vector_size(16)));
 
 // Four source alphas as the alpha bytes of four pixel words: two interleaves with zero, which
 // every vector unit has as single instructions.
@@ -46,44 +48,77 @@ U32x4 AlphaWords(const uint8_t* alpha) {
     }
 }
 
-uint32_t PaintRun(uint8_t* px, const uint8_t* alpha, int count) {
+// One row of a stamp, its columns lo..hi given from lo on (count of them), the columns midFrom..
+// midTo of it inside the inner circle. Those take the stroke's value outright. Over the rim,
+// t = (rr - dx² - dy²) × scale is the place across it, 0 at the outer circle and 1 at the inner
+// one, and the stroke's share there a smoothstep of t, so the paint fades in without a visible
+// step at either circle; a rim pixel moves towards the stroke by its share and never back, so
+// overlapping stamps only add to what an earlier one did. Those sums hold a little past the rim
+// too (inside the inner circle a pixel gets the middle's value, outside the disc it stays as it
+// is), so the row goes in whole groups of four, a last group moved left to end within the disc's
+// box: `room` pixels from lo to the box's end, `before` pixels of the box left of lo.
+template <bool Paint>
+uint32_t StampRow(uint8_t* px, const uint8_t* alpha, int count, int midFrom, int midTo, int room, int before, float dx0,
+                  float dy2, float rr, float scale) {
     U32x4 changed4 = {0, 0, 0, 0};
-    int k = 0;
-    for (; k + 4 <= count; k += 4) {
+    const F32x4 lane = {0, 1, 2, 3};
+    const I32x4 column = {0, 1, 2, 3};
+    auto rim = [&](int at) {
         U32x4 was;
-        std::memcpy(&was, px + k * 4, 16);
-        const U32x4 now = (was & kColourBits) | AlphaWords(alpha + k);
+        std::memcpy(&was, px + at * 4, 16);
+        const F32x4 dx = lane + (dx0 + static_cast<float>(at));
+        F32x4 t = (rr - dx * dx - dy2) * scale;
+        t = t < 0.0f ? F32x4{} : t;
+        // The middle's pixels are fully the stroke's, whatever the sum says at its edge.
+        const I32x4 k = column + at;
+        t = (t > 1.0f) | ((k >= midFrom) & (k <= midTo)) ? F32x4{} + 1.0f : t;
+        F32x4 share = t * t * (3.0f - 2.0f * t);
+        if constexpr (!Paint) share = 1.0f - share;
+        const I32x4 source = reinterpret_cast<I32x4>(AlphaWords(alpha + at) >> kAlphaShift);
+        const I32x4 target = __builtin_convertvector(__builtin_convertvector(source, F32x4) * share + 0.5f, I32x4);
+        const I32x4 old = reinterpret_cast<I32x4>((was >> kAlphaShift) & 0xFFu);
+        const I32x4 next = Paint ? (target > old ? target : old) : (target < old ? target : old);
+        const U32x4 now = (was & kColourBits) | (reinterpret_cast<U32x4>(next) << kAlphaShift);
         changed4 |= was ^ now;
-        std::memcpy(px + k * 4, &now, 16);
+        std::memcpy(px + at * 4, &now, 16);
+    };
+    auto place = [&](int at) { return std::max(std::min(at, room - 4), -before); };
+    if (midFrom > midTo) {
+        // Rim only: the whole row.
+        for (int k = 0; k < count; k += 4) rim(place(k));
+    } else {
+        // The rim on the left up to the middle, whole groups of the middle, the rest as rim.
+        int k = 0;
+        for (; k < midFrom; k += 4) rim(place(k));
+        for (; k + 3 <= midTo; k += 4) {
+            U32x4 was;
+            std::memcpy(&was, px + k * 4, 16);
+            const U32x4 now = Paint ? (was & kColourBits) | AlphaWords(alpha + k) : was & kColourBits;
+            changed4 |= was ^ now;
+            std::memcpy(px + k * 4, &now, 16);
+        }
+        for (; k < count; k += 4) rim(place(k));
     }
-    uint32_t changed = changed4[0] | changed4[1] | changed4[2] | changed4[3];
-    for (; k < count; ++k) {
-        uint32_t was;
-        std::memcpy(&was, px + k * 4, 4);
-        const uint32_t now = (was & kColourBits) | (static_cast<uint32_t>(alpha[k]) << kAlphaShift);
-        changed |= was ^ now;
-        std::memcpy(px + k * 4, &now, 4);
-    }
-    return changed;
+    return changed4[0] | changed4[1] | changed4[2] | changed4[3];
 }
 
-uint32_t WipeRun(uint8_t* px, int count) {
-    U32x4 changed4 = {0, 0, 0, 0};
-    int k = 0;
-    for (; k + 4 <= count; k += 4) {
-        U32x4 was;
-        std::memcpy(&was, px + k * 4, 16);
-        const U32x4 now = was & kColourBits;
-        changed4 |= was ^ now;
-        std::memcpy(px + k * 4, &now, 16);
-    }
-    uint32_t changed = changed4[0] | changed4[1] | changed4[2] | changed4[3];
-    for (; k < count; ++k) {
-        uint32_t was;
-        std::memcpy(&was, px + k * 4, 4);
-        const uint32_t now = was & kColourBits;
-        changed |= was ^ now;
-        std::memcpy(px + k * 4, &now, 4);
+// The same for a picture less than four pixels wide, one pixel at a time.
+template <bool Paint>
+uint32_t StampPixels(uint8_t* px, const uint8_t* alpha, int count, int midFrom, int midTo, float dx0, float dy2, float rr,
+                     float scale) {
+    uint32_t changed = 0;
+    for (int k = 0; k < count; ++k) {
+        const float dx = dx0 + static_cast<float>(k);
+        const bool middle = k >= midFrom && k <= midTo;
+        const float t = middle ? 1.0f : std::clamp((rr - dx * dx - dy2) * scale, 0.0f, 1.0f);
+        float share = t * t * (3.0f - 2.0f * t);
+        if constexpr (!Paint) share = 1.0f - share;
+        const int target = static_cast<int>(static_cast<float>(alpha[k]) * share + 0.5f);
+        uint8_t& a = px[k * 4 + 3];  // RGBA in memory, whatever the word order
+        const int old = a;
+        const int next = middle ? target : Paint ? std::max(old, target) : std::min(old, target);
+        changed |= static_cast<uint32_t>(old ^ next);
+        a = static_cast<uint8_t>(next);
     }
     return changed;
 }
@@ -349,22 +384,26 @@ void MakeUpMask::StampLocal(Vector2 local) {
     for (int j = jMin; j <= jMax; ++j) {
         const float dy = static_cast<float>(j) - y;
         const float dy2 = dy * dy;
-        auto span = [x, dy2](float limit2) {
-            auto inside = [x, dy2, limit2](int i) {
-                const float dx = static_cast<float>(i) - x;
-                return dx * dx + dy2 <= limit2;
-            };
-            const float half = std::sqrt(std::max(limit2 - dy2, 0.0f));
-            int lo = CeilToInt(x - half), hi = FloorToInt(x + half);
-            const bool outerLo = inside(lo - 1), innerLo = inside(lo);
-            lo += outerLo ? -1 : (innerLo ? 0 : 1);
-            const bool outerHi = inside(hi + 1), innerHi = inside(hi);
-            hi += outerHi ? 1 : (innerHi ? 0 : -1);
-            return std::pair{lo, hi};
+        auto inside = [x, dy2, rr](int i) {
+            const float dx = static_cast<float>(i) - x;
+            return dx * dx + dy2 <= rr;
         };
-        const auto [lo, hi] = span(rr);
-        auto [innerLo, innerHi] = dy2 <= rri ? span(rri) : std::pair{hi + 1, hi};
-        if (innerLo > innerHi) innerLo = hi + 1, innerHi = hi;  // a row of rim only
+        const float half = std::sqrt(std::max(rr - dy2, 0.0f));
+        int lo = CeilToInt(x - half), hi = FloorToInt(x + half);
+        const bool outerLo = inside(lo - 1), innerLo0 = inside(lo);
+        lo += outerLo ? -1 : (innerLo0 ? 0 : 1);
+        const bool outerHi = inside(hi + 1), innerHi0 = inside(hi);
+        hi += outerHi ? 1 : (innerHi0 ? 0 : -1);
+        // The middle needs no exact ends: a pixel of it taken for rim gets the full weight anyway.
+        int innerLo = hi + 1, innerHi = hi;  // a row of rim only
+        if (feather == 0) {
+            innerLo = lo, innerHi = hi;  // a hard disc: the middle is all of it
+        } else if (dy2 < rri) {
+            const float innerHalf = std::sqrt(rri - dy2);
+            innerLo = std::max(CeilToInt(x - innerHalf), lo);
+            innerHi = std::min(FloorToInt(x + innerHalf), hi);
+            if (innerLo > innerHi) innerLo = hi + 1, innerHi = hi;
+        }
         // The disc is cut to the kept pixels; its middle stays as the circle gives it, so the
         // three parts of the row never overlap.
         runs_[static_cast<size_t>(j - jMin)] = {std::max(lo, iMin), std::min(hi, iMax), innerLo, innerHi};
@@ -382,32 +421,24 @@ void MakeUpMask::StampLocal(Vector2 local) {
         const ptrdiff_t rowAt = static_cast<ptrdiff_t>(row) * kept_.w + hw - kept_.x;
         const float dy = static_cast<float>(j) - y;
         const float dy2 = dy * dy;
-        // The rim: a pixel's share of the stroke falls smoothly from 1 at the inner circle to 0 at
-        // the outer one (on the squared distance, which spares a root per pixel).
+        const ptrdiff_t at = rowAt + run.lo;
+        // The middle as far as it lies on kept pixels; empty (from past to) where the row is all rim.
+        const int count = run.hi - run.lo + 1;
+        const int midFrom = std::max(run.innerLo, run.lo) - run.lo, midTo = std::min(run.innerHi, run.hi) - run.lo;
+        const float dx0 = static_cast<float>(run.lo) - x;
         uint32_t changed = 0;
-        auto rim = [&](int from, int to) {
-            for (int i = from; i <= to; ++i) {
-                const float dx = static_cast<float>(i) - x;
-                float w = std::clamp((rr - dx * dx - dy2) * rimScale, 0.0f, 1.0f);
-                w = w * w * (3 - 2 * w);
-                const ptrdiff_t at = rowAt + i;
-                uint8_t& alpha = pixels[at * 4 + 3];
-                const uint8_t was = alpha;
-                const float source = sourceAlpha_[static_cast<size_t>(at)];
-                if (on) alpha = std::max(was, static_cast<uint8_t>(source * w + 0.5f));
-                else alpha = std::min(was, static_cast<uint8_t>(source * (1 - w) + 0.5f));
-                changed |= static_cast<uint32_t>(was ^ alpha);
-            }
-        };
-        rim(run.lo, std::min(run.innerLo - 1, run.hi));
-        // The middle: a pixel's alpha becomes exactly the written mask value, its source alpha or clear.
-        const int middleLo = std::max(run.innerLo, run.lo), middleHi = std::min(run.innerHi, run.hi);
-        if (middleLo <= middleHi) {
-            const ptrdiff_t at = rowAt + middleLo;
-            const int count = middleHi - middleLo + 1;
-            changed |= on ? PaintRun(pixels + at * 4, sourceAlpha_.data() + at, count) : WipeRun(pixels + at * 4, count);
+        if (iMax - iMin + 1 >= 4) {
+            // Groups may reach into the disc's box (outside the circle: left as they are), not past it.
+            const int room = iMax - run.lo + 1, before = run.lo - iMin;
+            changed = on ? StampRow<true>(pixels + at * 4, sourceAlpha_.data() + at, count, midFrom, midTo, room, before, dx0, dy2,
+                                          rr, rimScale)
+                         : StampRow<false>(pixels + at * 4, sourceAlpha_.data() + at, count, midFrom, midTo, room, before, dx0,
+                                           dy2, rr, rimScale);
+        } else {
+            changed = on ? StampPixels<true>(pixels + at * 4, sourceAlpha_.data() + at, count, midFrom, midTo, dx0, dy2, rr, rimScale)
+                         : StampPixels<false>(pixels + at * 4, sourceAlpha_.data() + at, count, midFrom, midTo, dx0, dy2, rr,
+                                              rimScale);
         }
-        rim(std::max(run.innerHi + 1, run.lo), run.hi);
         if (!changed) continue;
         const int col0 = run.lo + hw - kept_.x;
         dirtyX0 = std::min(dirtyX0, col0);
