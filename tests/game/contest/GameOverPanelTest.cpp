@@ -1,6 +1,7 @@
 #include "game/contest/GameOverPanel.h"
 
 #include "engine/ui/Text.h"
+#include "game/data/LanguageManager.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace mirel {
@@ -80,6 +81,26 @@ TEST_F(GameOverPanelTest, ALossAddsLosePointAndCanReachAReward) {
     EXPECT_FALSE(panel->wonPanel->activeSelf());
     Seconds(4.0f);
     EXPECT_NEAR(panel->rewardTip->localScale().x, 1.0f, 1e-3f) << "the reward bubble is shown";
+}
+
+TEST_F(GameOverPanelTest, TheBannersSpeakThePlayersLanguageAndFollowASwitch) {
+    GameOverPanel* panel = Open(true, 0, 0);
+    ASSERT_NE(panel, nullptr);
+    auto title = [&](const char* banner) {
+        return TextAt(std::string("CanvasRoot/Canvas/GameOverPanel(Clone)/") + banner + "/Title");
+    };
+    const struct {
+        MutiLanguageType language;
+        const char *won, *lost;
+    } cases[] = {{MutiLanguageType::language_English, "WIN", "LOSE"},
+                 {MutiLanguageType::language_Chinese, "胜利", "失败"},
+                 {MutiLanguageType::language_ChineseTraditional, "勝利", "失敗"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumMemberName(c.language));
+        LanguageManager::Instance()->OnLoadMutiLanguage(c.language);
+        EXPECT_EQ(title("WonPanel"), c.won);
+        EXPECT_EQ(title("FailPanel"), c.lost);
+    }
 }
 
 }  // namespace

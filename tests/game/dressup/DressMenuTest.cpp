@@ -165,9 +165,24 @@ TEST_F(DressTest, EveryLipstickButTheBareOneTellsTheTray) {
     EXPECT_EQ(heard.previewState, 3);
 }
 
-TEST_F(DressTest, PuttingAnItemOnBouncesItsIconWithAChimeAndTheNoneItemDoesNeither) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_TRUE(Audio::Open());
+// SDL's silent audio driver, open from before the fixture's set-up until after its tear-down
+// (the sound manager and its clips are gone by then).
+struct SilentAudio {
+    SilentAudio() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        open = Audio::Open();
+    }
+    ~SilentAudio() { Audio::Close(); }
+    bool open = false;
+};
+
+class DressSoundTest : public DressTest {
+protected:
+    SilentAudio audio;
+};
+
+TEST_F(DressSoundTest, PuttingAnItemOnBouncesItsIconWithAChimeAndTheNoneItemDoesNeither) {
+    ASSERT_TRUE(audio.open);
     Open();
     SoundManager* sound = SoundManager::Instance();
     const int none = Record(BigEquipType::Dress)->DeleteID;
@@ -194,7 +209,6 @@ TEST_F(DressTest, PuttingAnItemOnBouncesItsIconWithAChimeAndTheNoneItemDoesNeith
     Frames(5);
     EXPECT_FLOAT_EQ(iconScale(none), 1.0f);
     EXPECT_FALSE(sound->activeEffect->isPlaying());
-    Audio::Close();
 }
 
 }  // namespace
