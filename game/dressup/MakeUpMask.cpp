@@ -48,6 +48,49 @@ U32x4 AlphaWords(const uint8_t* alpha) {
     }
 }
 
+// A hard stamp's row: every pixel takes the stroke's value outright.
+uint32_t PaintRun(uint8_t* px, const uint8_t* alpha, int count) {
+    U32x4 changed4 = {0, 0, 0, 0};
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        U32x4 was;
+        std::memcpy(&was, px + k * 4, 16);
+        const U32x4 now = (was & kColourBits) | AlphaWords(alpha + k);
+        changed4 |= was ^ now;
+        std::memcpy(px + k * 4, &now, 16);
+    }
+    uint32_t changed = changed4[0] | changed4[1] | changed4[2] | changed4[3];
+    for (; k < count; ++k) {
+        uint32_t was;
+        std::memcpy(&was, px + k * 4, 4);
+        const uint32_t now = (was & kColourBits) | (static_cast<uint32_t>(alpha[k]) << kAlphaShift);
+        changed |= was ^ now;
+        std::memcpy(px + k * 4, &now, 4);
+    }
+    return changed;
+}
+
+uint32_t WipeRun(uint8_t* px, int count) {
+    U32x4 changed4 = {0, 0, 0, 0};
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        U32x4 was;
+        std::memcpy(&was, px + k * 4, 16);
+        const U32x4 now = was & kColourBits;
+        changed4 |= was ^ now;
+        std::memcpy(px + k * 4, &now, 16);
+    }
+    uint32_t changed = changed4[0] | changed4[1] | changed4[2] | changed4[3];
+    for (; k < count; ++k) {
+        uint32_t was;
+        std::memcpy(&was, px + k * 4, 4);
+        const uint32_t now = was & kColourBits;
+        changed |= was ^ now;
+        std::memcpy(px + k * 4, &now, 4);
+    }
+    return changed;
+}
+
 // One row of a stamp, its columns lo..hi given from lo on (count of them), the columns midFrom..
 // midTo of it inside the inner circle. Those take the stroke's value outright. Over the rim,
 // t = (rr - dx² - dy²) × scale is the place across it, 0 at the outer circle and 1 at the inner
@@ -427,7 +470,9 @@ void MakeUpMask::StampLocal(Vector2 local) {
         const int midFrom = std::max(run.innerLo, run.lo) - run.lo, midTo = std::min(run.innerHi, run.hi) - run.lo;
         const float dx0 = static_cast<float>(run.lo) - x;
         uint32_t changed = 0;
-        if (iMax - iMin + 1 >= 4) {
+        if (feather == 0) {
+            changed = on ? PaintRun(pixels + at * 4, sourceAlpha_.data() + at, count) : WipeRun(pixels + at * 4, count);
+        } else if (iMax - iMin + 1 >= 4) {
             // Groups may reach into the disc's box (outside the circle: left as they are), not past it.
             const int room = iMax - run.lo + 1, before = run.lo - iMin;
             changed = on ? StampRow<true>(pixels + at * 4, sourceAlpha_.data() + at, count, midFrom, midTo, room, before, dx0, dy2,

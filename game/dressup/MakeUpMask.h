@@ -39,7 +39,7 @@ public:
     std::shared_ptr<Texture> maskTexture;    // the shown pixels: the kept area of the picture
     int texWidth = 0, texHeight = 0;         // size of the whole picture, in mask pixels
     int brushRadius = 25;                    // radius of one stamp, in mask pixels
-    int feather = 5;                         // width of a stamp's soft rim, inside brushRadius
+    int feather = 0;                         // width of a stamp's soft rim, inside brushRadius; 0: a hard disc
     float radius = 7;                        // a stroke step lays one curve point per this many screen pixels
     float minMove = 1;                       // smallest tip movement (screen pixels) that paints
     Vector2 lastPoint;

@@ -55,7 +55,6 @@ protected:
 
 TEST_F(MakeupMaskTest, AStampIsADiscOfTheBrushRadiusThatIncludesItsLowEdgesOnly) {
     MakeUpMask* mask = Layer(PixelBuffer::Filled(200, 120, 0x336699FFu));
-    mask->feather = 0;  // a hard disc shows where the edge lies
     EXPECT_EQ(mask->M_Img->alpha(), 0.0f);  // nothing painted yet: not drawn at all
     mask->Stamp(At(0, 0));
     struct Probe {
@@ -102,7 +101,7 @@ TEST_F(MakeupMaskTest, AStampsRimFadesOutAndOnlyEverMovesAPixelTowardsTheStroke)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << (c.paint ? "paint " : "wipe ") << std::hex << c.picture);
         MakeUpMask* mask = Layer(PixelBuffer::Filled(200, 120, c.picture), c.paint);
-        ASSERT_EQ(mask->brushRadius - mask->feather, 20);
+        mask->feather = 5;
         const int source = static_cast<int>(c.picture & 0xFF);
         const int unpainted = c.paint ? 0 : source, stroke = c.paint ? source : 0;
         mask->Stamp(At(0, 0));

@@ -179,6 +179,10 @@ TEST_F(MakeupPanelTest, TappingHairOrEyesHidesTheTrayAndKeepsTheTool) {
     Seconds(0.4f);
     EXPECT_TRUE(Tray()->face->activeSelf());
     EXPECT_FALSE(Tray()->lip->activeSelf());
+    // Blush is a powder: its stamps fade out at their rim.
+    Choose(14001);
+    ASSERT_FALSE(PaintLayers(BigEquipType::Face).empty());
+    EXPECT_EQ(PaintLayers(BigEquipType::Face).back()->feather, Role::kPowderFeather);
 }
 
 TEST_F(MakeupPanelTest, TappingTheWornLipstickBringsItsToolBackToGoOnPaintingTheSameLayer) {
@@ -189,6 +193,7 @@ TEST_F(MakeupPanelTest, TappingTheWornLipstickBringsItsToolBackToGoOnPaintingThe
     PaintAlong(Sweep(lips.x - 30, middle - 30));
     ASSERT_EQ(LipLayer()->childCount(), 2);
     auto* worn = LipLayer()->GetChild(1)->GetComponent<MakeUpMask>();
+    EXPECT_EQ(worn->feather, 0);  // a lipstick's edge stays crisp; powders are soft below
     const std::vector<Vector2> right = LipPoints(middle + 40, lips.x + lips.width);
     ASSERT_FALSE(right.empty());
     ASSERT_NE(Shown(right.front()), worn);  // the right half still shows the bare lips
