@@ -4,7 +4,10 @@ JOBS   ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test test-asan bench build deps soak fuzz
+# Flags for the game that `make play` starts, e.g. make play ARGS="--lang zh-Hans".
+ARGS ?=
+
+.PHONY: play game test test-asan bench build deps soak fuzz
 
 deps:
 	@./scripts/install-deps.sh
@@ -13,10 +16,15 @@ build: deps
 	@cmake --preset default -DMIREL_WERROR=$(WERROR) >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
-play: build
+# The game and its content only: the tests and benchmarks are built by `make test` and `make bench`.
+game: deps
+	@cmake --preset default -DMIREL_WERROR=$(WERROR) >/dev/null
+	@cmake --build --preset default -j $(JOBS) --target mirel mirel_art mirel_content_check
+
+play: game
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "No display found: run 'build/bin/mirel --headless --seconds 5 --screenshot shot.png' instead."; \
-	else build/bin/mirel; fi
+	  echo "No display found: run 'build/bin/mirel --headless --seconds 5 --screenshot shot.png $(ARGS)' instead."; \
+	else build/bin/mirel $(ARGS); fi
 
 test: build
 	@ctest --preset default -j $(JOBS)

@@ -1,5 +1,5 @@
-// Makeup painting: one stamp into a paint layer against a loop that reads the source and writes
-// the same disc's pixels; and one frame of a fast stroke (a 80-pixel tip move: 12 stamps on each of 3 layers of a
+// Makeup painting: one stamp into a paint layer, hard and with the soft rim of powders, against a
+// loop that reads the source and writes the same disc's pixels; and one frame of a fast stroke (a 80-pixel tip move: 12 stamps on each of 3 layers of a
 // category, then the uploads through the headless renderer), with the bytes it uploads beside
 // the bytes of the dirty rectangles and of the whole textures.
 #include "bench/BenchRatio.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
 #include "game/dressup/MakeUpMask.h"
+#include "game/dressup/Role.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +75,21 @@ void BM_MakeupStamp(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["disc_px"] = 4.0 * mask->brushRadius * mask->brushRadius;
+}
+
+// The same with the soft rim of a blush or eye shadow layer: its rim's pixels are blended.
+void BM_MakeupStampSoft(benchmark::State& state) {
+    MakeUpMask* mask = Layers().back();
+    mask->feather = Role::kPowderFeather;
+    bool on = true;
+    for (auto _ : state) {
+        mask->Set0To1(on, nullptr, {});
+        mask->Stamp(kCentre + Vector2{10.3f, -20.7f});
+        on = !on;
+        benchmark::DoNotOptimize(mask->maskTexture->pixels().rgba.data());
+        benchmark::ClobberMemory();
+    }
+    mask->feather = 0;
 }
 
 // The same disc's pixels, row by row: painting reads each pixel's source alpha and writes it
@@ -158,6 +174,7 @@ void BM_MakeupFastStrokeFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MakeupStamp);
+BENCHMARK(BM_MakeupStampSoft);
 BENCHMARK(BM_MakeupStampFloor);
 BENCHMARK(BM_MakeupFastStrokeFrame)->Unit(benchmark::kMicrosecond);
 
@@ -166,5 +183,6 @@ BENCHMARK(BM_MakeupFastStrokeFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     mirel::bench::RegisterRatio("makeup_stamp", "BM_MakeupStamp", "BM_MakeupStampFloor");
+    mirel::bench::RegisterRatio("makeup_stamp_soft", "BM_MakeupStampSoft", "BM_MakeupStampFloor");
     return mirel::bench::RunWithRatios(argc, argv);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/data/DialogData.h"
+#include "game/data/LanguageManager.h"
 #include "game/data/LoaderManager.h"
 #include "game/framework/Utility.h"
 #include "game/widgets/GroupPicture.h"
@@ -89,7 +90,7 @@ GameObject* DialogPK::Chat(const DialogData& comment, const std::shared_ptr<Temp
     }
     Text* text = FindComponent<Text>(bubble, "Content/Text");
     LayoutElement* textLayout = FindComponent<LayoutElement>(bubble, "Content/Text");
-    if (text) text->setText(comment.text);
+    if (text) text->setText(comment.textID ? LanguageManager::Instance()->GetText(comment.textID) : comment.text);
     if (textLayout) textLayout->setEnabled(false);
     if (Text* count = FindComponent<Text>(bubble, "Content/Head/Count")) count->setText(std::to_string(comment.great_times));
 

@@ -1,5 +1,6 @@
 #include "game/contest/GameOverPanel.h"
 
+#include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -9,6 +10,7 @@
 #include "game/analytics/AnalyticsMgr.h"
 #include "game/data/GameConst.h"
 #include "game/data/GameManager.h"
+#include "game/data/LanguageManager.h"
 #include "game/data/CommonData.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/EventCenter.h"
@@ -62,6 +64,14 @@ void GameOverPanel::Inited() {
     if (failPanel) failPanel->SetActive(false);
     if (slider) slider->gameObject()->SetActive(false);
     if (rewardTip) rewardTip->setLocalScale({0, 0, 0});
+    RefreshText();
+}
+
+void GameOverPanel::RefreshText() {
+    LanguageManager* texts = LanguageManager::Instance();
+    if (!panelTransform) return;
+    if (Text* title = FindComponent<Text>(panelTransform, "WonPanel/Title")) title->setText(texts->GetText(kWonTextId));
+    if (Text* title = FindComponent<Text>(panelTransform, "FailPanel/Title")) title->setText(texts->GetText(kLostTextId));
 }
 
 void GameOverPanel::OnShow(const PanelPara&) {

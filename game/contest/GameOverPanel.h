@@ -18,6 +18,7 @@ class GameOverPanel : public PanelBase {
     MIREL_PANEL(GameOverPanel)
 public:
     static constexpr float kSelfCloseSeconds = 7;
+    static constexpr int kWonTextId = 10066, kLostTextId = 10067;
 
     GameObject* wonPanel = nullptr;
     GameObject* failPanel = nullptr;
@@ -50,7 +51,8 @@ protected:
 private:
     void ShowResult(bool won);
     void PlaceFill(float fraction);
-    void RefreshText() {}
+    // The banners' words in the player's language.
+    void RefreshText();
     bool listening_ = false;
 };
 

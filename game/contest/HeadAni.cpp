@@ -43,9 +43,18 @@ void HeadAni::ShowPlayerHead() {
     name->setText(player ? (*player)->paraml : "");
 }
 
-void HeadAni::SearchOpponent(float seconds) {
+std::vector<int> HeadAni::OpponentAvatars() {
     std::vector<int> ids;
-    for (const auto& [id, row] : CommonData::Instance()->dic_HeadImgSelectData) ids.push_back(id);
+    const int mine = PlayerPrefsData::CurrentHeadImg();
+    for (const auto& [id, row] : CommonData::Instance()->dic_HeadImgSelectData)
+        if (id != mine) ids.push_back(id);
+    if (ids.empty() && CommonData::Instance()->dic_HeadImgSelectData.ContainsKey(mine)) ids.push_back(mine);
+    return ids;
+}
+
+void HeadAni::SearchOpponent(float seconds) {
+    // The player's own face never flickers by, so the search cannot settle on it.
+    std::vector<int> ids = OpponentAvatars();
     avatars_ = Utility::ShuffleList(ids);
     cursor_ = 0;
     if (name) name->setText("");
@@ -71,6 +80,9 @@ void HeadAni::FinishSearch() {
     if (!row) Log::Errorf("HeadAni: Table/name has no name {}", k);
     if (name) name->setText(row ? (*row)->Name : "");
     gm->NPCNameID = k;
+    // The avatar the cursor is on, shown even if the search was too short to step to it.
+    gm->NPCHeadID = avatars_.empty() ? 0 : avatars_[static_cast<size_t>(cursor_)];
+    if (gm->NPCHeadID) ShowAvatar(HeadImg, gm->NPCHeadID);
     gm->NPCHead = HeadImg ? HeadImg->sprite() : nullptr;
     if (onFound) onFound();
 }

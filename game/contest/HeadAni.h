@@ -28,6 +28,10 @@ public:
     HeadAni(const HeadAni&) = delete;
     HeadAni& operator=(const HeadAni&) = delete;
 
+    // The avatars an opponent may have, in table order: every one but the player's own (all of
+    // them should the table hold no other).
+    static std::vector<int> OpponentAvatars();
+
     // The player's avatar and display name.
     void ShowPlayerHead();
     // Runs for `seconds`, then FinishSearch.

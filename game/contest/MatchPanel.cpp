@@ -91,7 +91,7 @@ void MatchPanel::OpenAnimation() {
 
 void MatchPanel::InitText() {
     LanguageManager* texts = LanguageManager::Instance();
-    if (TitleText) TitleText->setText(texts->GetText(10007));
+    if (TitleText) TitleText->setText(texts->GetText(opponentFound_ ? kFoundTextId : kSearchingTextId));
     if (StartButtonText) StartButtonText->setText(texts->GetText(10001));
 }
 
@@ -142,6 +142,8 @@ void MatchPanel::PickTheme(const std::vector<int>& themes) {
 }
 
 void MatchPanel::OnOpponentFound() {
+    opponentFound_ = true;
+    InitText();
     Ref<MatchPanel> self(this);
     Tweens::DelayedCall(kHeadsMoveDelay, [self] {
         if (!self || !self->HeadContent) return;

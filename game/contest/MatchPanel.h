@@ -26,6 +26,7 @@ public:
     static constexpr const char* kResourcePath = "Corvel/Prefabs/Panels/MatchPanel";
     static inline float timerHeadFind = 1.2f;  // seconds of the opponent search
     static constexpr float kHeadsMoveDelay = 0.5f, kHeadsMoveTime = 0.3f, kStripFadeTime = 0.3f;
+    static constexpr int kSearchingTextId = 10007, kFoundTextId = 10068;  // the title before and after the opponent is found
     static constexpr float kStartButtonDelay = 0.3f;
 
     RectTransform* BGRect = nullptr;
@@ -74,6 +75,7 @@ private:
     void ShowStartButton();
     void StopListening();
     bool listening_ = false;
+    bool opponentFound_ = false;
 };
 
 }  // namespace mirel

@@ -102,6 +102,7 @@ NPCRole::NPCRole(GameObject* node, GameObject* playerContent, std::shared_ptr<Sp
     WearDefaults();
     ChooseRow();
     PickItems();
+    WearAvatarHair();
     for (GameItemBase* item : picks) PlaceLater(item);
 
     fxSpawnList.clear();
@@ -194,6 +195,23 @@ void NPCRole::PickItems() {
     };
     for (BigEquipType category : dress) pick(category, gm->dic_DressItemData[category]);
     for (BigEquipType category : makeUp) pick(category, gm->dic_MakeItemData[category]);
+}
+
+void NPCRole::WearAvatarHair() {
+    // The girl on her avatar and the girl on the stage are one: the hair is the avatar's, whatever
+    // the theme offers, in place of the row's pick or the default.
+    CommonData* data = CommonData::Instance();
+    const int avatar = GameManager::Instance()->NPCHeadID;
+    const auto* row = data->dic_HeadImgSelectData.Find(avatar);
+    if (!row || (*row)->hair == 0) return;
+    const auto* hair = data->dic_MakeUpData.Find((*row)->hair);
+    if (!hair || (*hair)->BigEquipTypeID != BigEquipType::Hair) {
+        Log::Errorf("NPCRole: avatar {} names hair {}, which is no Hair item of Table/FaceDressup", avatar, (*row)->hair);
+        return;
+    }
+    auto worn = std::find_if(picks.begin(), picks.end(), [](GameItemBase* item) { return item->BigEquipTypeID == BigEquipType::Hair; });
+    if (worn != picks.end()) *worn = hair->get();
+    else picks.push_back(hair->get());
 }
 
 void NPCRole::PlaceLater(GameItemBase* item) {

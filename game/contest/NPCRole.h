@@ -52,7 +52,8 @@ public:
     float headDefaultScale = 0.25f;
     Vector3 facePos{-52.4f, 512.6f, 0};
     int countdown = kCountdown;
-    // The outfit row worn, and the items picked from it, dress items first.
+    // The outfit row worn, and the items picked from it, dress items first; the hair is always
+    // the one of the opponent's avatar (GameManager::NPCHeadID) where the avatar names one.
     const NPCDress* row = nullptr;
     std::vector<GameItemBase*> picks;
 
@@ -75,6 +76,7 @@ private:
     void WearDefaults();
     void ChooseRow();
     void PickItems();
+    void WearAvatarHair();
     void StartReveal();
     void Reveal();
     void RecycleRoleItem();

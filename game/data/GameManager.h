@@ -27,6 +27,7 @@ class GameManager : public MonoSingleton<GameManager> {
 public:
     GameScene gameScene = GameScene::HomePanel;
     std::shared_ptr<Sprite> NPCHead;
+    int NPCHeadID = 0;  // the avatar NPCHead shows; 0 while no opponent was drawn
     int NPCNameID = 0;
     int themeID = 0;
     int CountryID = 0;

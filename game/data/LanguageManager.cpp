@@ -89,6 +89,13 @@ std::string LanguageManager::GetText(int textId) const {
     return (*row)->text;
 }
 
+std::string LanguageManager::GetText(int textId, std::string_view value) const {
+    std::string text = GetText(textId);
+    constexpr std::string_view placeholder = "{0}";
+    if (const size_t at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
+    return text;
+}
+
 void LanguageManager::OnLoadMutiLanguage(MutiLanguageType language) {
     if (language != MutiLanguageType::language_Chinese && language != MutiLanguageType::language_ChineseTraditional &&
         language != MutiLanguageType::language_English) {

@@ -28,6 +28,8 @@ public:
     // The text of an id in the current language. A missing id throws std::out_of_range, which
     // ends the operation that asked.
     std::string GetText(int textId) const;
+    // The same with its placeholder "{0}" replaced by a value (a name, a count).
+    std::string GetText(int textId, std::string_view value) const;
 
     // The GM switch: replaces the current texts with the given language's table and raises
     // UpdateMutiLanguage. A table that does not load leaves the current texts in place.

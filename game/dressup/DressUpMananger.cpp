@@ -117,6 +117,14 @@ void DressUpMananger::WearItem(bool isDefault) {
         if (LittleItem* old = CellOf(worn->second->ID)) old->OnDisSelect();
         select(item);
         worn->second = item;
+    } else if (!isDefault && IsPainted(category)) {
+        // The colour already worn: its layer stays the newest, so the tool only has to come back
+        // to go on painting it (the tray may have slid away for another category or the preview).
+        const GameBigTypeDataBase* record = CategoryRecord(category);
+        if (record && item->ID != record->DeleteID) {
+            EventCenter::Broadcast(GameEventType::SwitchMakeUpTool, category);
+            EventCenter::Broadcast(GameEventType::MakeUpContentAni, true);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/GameManager.h"
@@ -15,6 +16,8 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
 #include "game/guide/GuideCtr.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundPath.h"
 
 #include <string>
 
@@ -60,6 +63,22 @@ void LittleItem::SetHighlight(bool on) {
 void LittleItem::OnSelect() {
     if (Role* role = Role::Instance) role->CreateItem(item_);
     SetHighlight(true);
+    const GameBigTypeDataBase* record = DressUpMananger::CategoryRecord(item_->BigEquipTypeID);
+    if (!record || item_->ID != record->DeleteID) PutOnFeedback();
+}
+
+void LittleItem::PutOnFeedback() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(SoundPath::PUTON);
+    if (!icon_) return;
+    // The icon, not the cell: the cell's button springs back from its own press at the same time.
+    RectTransform& rt = *icon_->transform();
+    Tweens::Kill(rt);
+    rt.setLocalScale({1, 1, 1});
+    Sequence bounce = Sequence::Create();
+    bounce.Append(Tweens::Scale(rt, kBounceScale, kBounceTime * 0.4f).SetEase(Ease::OutSine));
+    bounce.Append(Tweens::Scale(rt, 1.0f, kBounceTime * 0.6f).SetEase(Ease::OutBack));
+    bounce.SetTarget(rt.gameObject());
+    bounce.SetUnscaled();
 }
 
 void LittleItem::OnDefaultSelect() {

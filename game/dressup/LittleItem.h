@@ -16,6 +16,8 @@ struct MakeUpData;
 class LittleItem : public Object {
 public:
     static constexpr const char* kTemplate = "Corvel/Prefabs/Items/LittleItem";
+    // Putting an item on bounces its icon this far and this long, with a chime.
+    static constexpr float kBounceScale = 1.2f, kBounceTime = 0.25f;
 
     LittleItem(GameObject* node, DressUpData* item);
     LittleItem(GameObject* node, MakeUpData* item);
@@ -43,6 +45,7 @@ public:
 private:
     void Bind(GameObject* node);
     void SetHighlight(bool on);
+    void PutOnFeedback();
 
     GameItemBase* item_;
     bool isMakeUp_;

@@ -28,6 +28,8 @@ constexpr uint32_t kColourBits = ~(0xFFu << kAlphaShift);
 using U32x4 = uint32_t __attribute__((vector_size(16)));
 using U16x8 = uint16_t __attribute__((vector_size(16)));
 using U8x16 = uint8_t __attribute__((vector_size(16)));
+using F32x4 = float __attribute__((vector_size(16)));
+using I32x4 = int32_t __attribute__((vector_size(16)));
 
 // Four source alphas as the alpha bytes of four pixel words: two interleaves with zero, which
 // every vector unit has as single instructions.
@@ -46,6 +48,7 @@ U32x4 AlphaWords(const uint8_t* alpha) {
     }
 }
 
+// A hard stamp's row: every pixel takes the stroke's value outright.
 uint32_t PaintRun(uint8_t* px, const uint8_t* alpha, int count) {
     U32x4 changed4 = {0, 0, 0, 0};
     int k = 0;
@@ -88,6 +91,81 @@ uint32_t WipeRun(uint8_t* px, int count) {
     return changed;
 }
 
+// One row of a stamp, its columns lo..hi given from lo on (count of them), the columns midFrom..
+// midTo of it inside the inner circle. Those take the stroke's value outright. Over the rim,
+// t = (rr - dx² - dy²) × scale is the place across it, 0 at the outer circle and 1 at the inner
+// one, and the stroke's share there a smoothstep of t, so the paint fades in without a visible
+// step at either circle; a rim pixel moves towards the stroke by its share and never back, so
+// overlapping stamps only add to what an earlier one did. Those sums hold a little past the rim
+// too (inside the inner circle a pixel gets the middle's value, outside the disc it stays as it
+// is), so the row goes in whole groups of four, a last group moved left to end within the disc's
+// box: `room` pixels from lo to the box's end, `before` pixels of the box left of lo.
+template <bool Paint>
+uint32_t StampRow(uint8_t* px, const uint8_t* alpha, int count, int midFrom, int midTo, int room, int before, float dx0,
+                  float dy2, float rr, float scale) {
+    U32x4 changed4 = {0, 0, 0, 0};
+    const F32x4 lane = {0, 1, 2, 3};
+    const I32x4 column = {0, 1, 2, 3};
+    auto rim = [&](int at) {
+        U32x4 was;
+        std::memcpy(&was, px + at * 4, 16);
+        const F32x4 dx = lane + (dx0 + static_cast<float>(at));
+        F32x4 t = (rr - dx * dx - dy2) * scale;
+        t = t < 0.0f ? F32x4{} : t;
+        // The middle's pixels are fully the stroke's, whatever the sum says at its edge.
+        const I32x4 k = column + at;
+        t = (t > 1.0f) | ((k >= midFrom) & (k <= midTo)) ? F32x4{} + 1.0f : t;
+        F32x4 share = t * t * (3.0f - 2.0f * t);
+        if constexpr (!Paint) share = 1.0f - share;
+        const I32x4 source = reinterpret_cast<I32x4>(AlphaWords(alpha + at) >> kAlphaShift);
+        const I32x4 target = __builtin_convertvector(__builtin_convertvector(source, F32x4) * share + 0.5f, I32x4);
+        const I32x4 old = reinterpret_cast<I32x4>((was >> kAlphaShift) & 0xFFu);
+        const I32x4 next = Paint ? (target > old ? target : old) : (target < old ? target : old);
+        const U32x4 now = (was & kColourBits) | (reinterpret_cast<U32x4>(next) << kAlphaShift);
+        changed4 |= was ^ now;
+        std::memcpy(px + at * 4, &now, 16);
+    };
+    auto place = [&](int at) { return std::max(std::min(at, room - 4), -before); };
+    if (midFrom > midTo) {
+        // Rim only: the whole row.
+        for (int k = 0; k < count; k += 4) rim(place(k));
+    } else {
+        // The rim on the left up to the middle, whole groups of the middle, the rest as rim.
+        int k = 0;
+        for (; k < midFrom; k += 4) rim(place(k));
+        for (; k + 3 <= midTo; k += 4) {
+            U32x4 was;
+            std::memcpy(&was, px + k * 4, 16);
+            const U32x4 now = Paint ? (was & kColourBits) | AlphaWords(alpha + k) : was & kColourBits;
+            changed4 |= was ^ now;
+            std::memcpy(px + k * 4, &now, 16);
+        }
+        for (; k < count; k += 4) rim(place(k));
+    }
+    return changed4[0] | changed4[1] | changed4[2] | changed4[3];
+}
+
+// The same for a picture less than four pixels wide, one pixel at a time.
+template <bool Paint>
+uint32_t StampPixels(uint8_t* px, const uint8_t* alpha, int count, int midFrom, int midTo, float dx0, float dy2, float rr,
+                     float scale) {
+    uint32_t changed = 0;
+    for (int k = 0; k < count; ++k) {
+        const float dx = dx0 + static_cast<float>(k);
+        const bool middle = k >= midFrom && k <= midTo;
+        const float t = middle ? 1.0f : std::clamp((rr - dx * dx - dy2) * scale, 0.0f, 1.0f);
+        float share = t * t * (3.0f - 2.0f * t);
+        if constexpr (!Paint) share = 1.0f - share;
+        const int target = static_cast<int>(static_cast<float>(alpha[k]) * share + 0.5f);
+        uint8_t& a = px[k * 4 + 3];  // RGBA in memory, whatever the word order
+        const int old = a;
+        const int next = middle ? target : Paint ? std::max(old, target) : std::min(old, target);
+        changed |= static_cast<uint32_t>(old ^ next);
+        a = static_cast<uint8_t>(next);
+    }
+    return changed;
+}
+
 // std::floor and std::ceil cost a library call or a long sequence without SSE4; a stamp takes
 // two per row.
 int FloorToInt(float v) {
@@ -103,9 +181,11 @@ int CeilToInt(float v) {
 
 void MakeUpMask::Load(TemplateReader& r) {
     brushRadius = r.Int("brushRadius", brushRadius);
+    feather = r.Int("feather", feather);
     radius = r.Float("radius", radius);
     minMove = r.Float("minMove", minMove);
     if (brushRadius < 1) r.Fail("brushRadius", "must be at least 1");
+    if (feather < 0 || feather >= brushRadius) r.Fail("feather", "must be at least 0 and below brushRadius");
     if (!(radius > 0)) r.Fail("radius", "must be above 0");
 }
 
@@ -339,8 +419,10 @@ void MakeUpMask::StampLocal(Vector2 local) {
     const int jMin = std::max(cy - r, jTop - kept_.h + 1), jMax = std::min(cy + r - 1, jTop);
     if (iMin > iMax || jMin > jMax) return;
 
-    // First every row's run of columns, which the processor can overlap row with row: the ends
-    // come from the circle and are settled by the exact test, as rounding can move them a column.
+    // First every row's runs of columns, which the processor can overlap row with row: the ends
+    // come from the circles and are settled by the exact test, as rounding can move them a column.
+    const float ri = static_cast<float>(std::max(r - feather, 0));
+    const float rri = ri * ri;
     runs_.resize(static_cast<size_t>(jMax - jMin + 1));
     for (int j = jMin; j <= jMax; ++j) {
         const float dy = static_cast<float>(j) - y;
@@ -351,28 +433,61 @@ void MakeUpMask::StampLocal(Vector2 local) {
         };
         const float half = std::sqrt(std::max(rr - dy2, 0.0f));
         int lo = CeilToInt(x - half), hi = FloorToInt(x + half);
-        const bool outerLo = inside(lo - 1), innerLo = inside(lo);
-        lo += outerLo ? -1 : (innerLo ? 0 : 1);
-        const bool outerHi = inside(hi + 1), innerHi = inside(hi);
-        hi += outerHi ? 1 : (innerHi ? 0 : -1);
-        runs_[static_cast<size_t>(j - jMin)] = {std::max(lo, iMin), std::min(hi, iMax)};
+        const bool outerLo = inside(lo - 1), innerLo0 = inside(lo);
+        lo += outerLo ? -1 : (innerLo0 ? 0 : 1);
+        const bool outerHi = inside(hi + 1), innerHi0 = inside(hi);
+        hi += outerHi ? 1 : (innerHi0 ? 0 : -1);
+        // The middle needs no exact ends: a pixel of it taken for rim gets the full weight anyway.
+        int innerLo = hi + 1, innerHi = hi;  // a row of rim only
+        if (feather == 0) {
+            innerLo = lo, innerHi = hi;  // a hard disc: the middle is all of it
+        } else if (dy2 < rri) {
+            const float innerHalf = std::sqrt(rri - dy2);
+            innerLo = std::max(CeilToInt(x - innerHalf), lo);
+            innerHi = std::min(FloorToInt(x + innerHalf), hi);
+            if (innerLo > innerHi) innerLo = hi + 1, innerHi = hi;
+        }
+        // The disc is cut to the kept pixels; its middle stays as the circle gives it, so the
+        // three parts of the row never overlap.
+        runs_[static_cast<size_t>(j - jMin)] = {std::max(lo, iMin), std::min(hi, iMax), innerLo, innerHi};
     }
 
     const bool on = aphValue > 0.5f;
     uint8_t* pixels = maskTexture->pixels().rgba.data();
+    const float rimScale = rr > rri ? 1.0f / (rr - rri) : 0.0f;
     int dirtyX0 = kept_.w, dirtyX1 = -1, dirtyY0 = kept_.h, dirtyY1 = -1;
     for (int j = jMin; j <= jMax; ++j) {
-        const auto [lo, hi] = runs_[static_cast<size_t>(j - jMin)];
-        if (lo > hi) continue;
+        const Run& run = runs_[static_cast<size_t>(j - jMin)];
+        if (run.lo > run.hi) continue;
         const int row = jTop - j;
-        const int col0 = lo + hw - kept_.x, count = hi - lo + 1;
-        const size_t at = static_cast<size_t>(row) * kept_.w + col0;
-        // A pixel's alpha becomes exactly the written mask value: its source alpha, or clear.
-        const uint32_t changed =
-            on ? PaintRun(pixels + at * 4, sourceAlpha_.data() + at, count) : WipeRun(pixels + at * 4, count);
+        // Column i of the disc is kept pixel rowAt + i.
+        const ptrdiff_t rowAt = static_cast<ptrdiff_t>(row) * kept_.w + hw - kept_.x;
+        const float dy = static_cast<float>(j) - y;
+        const float dy2 = dy * dy;
+        const ptrdiff_t at = rowAt + run.lo;
+        // The middle as far as it lies on kept pixels; empty (from past to) where the row is all rim.
+        const int count = run.hi - run.lo + 1;
+        const int midFrom = std::max(run.innerLo, run.lo) - run.lo, midTo = std::min(run.innerHi, run.hi) - run.lo;
+        const float dx0 = static_cast<float>(run.lo) - x;
+        uint32_t changed = 0;
+        if (feather == 0) {
+            changed = on ? PaintRun(pixels + at * 4, sourceAlpha_.data() + at, count) : WipeRun(pixels + at * 4, count);
+        } else if (iMax - iMin + 1 >= 4) {
+            // Groups may reach into the disc's box (outside the circle: left as they are), not past it.
+            const int room = iMax - run.lo + 1, before = run.lo - iMin;
+            changed = on ? StampRow<true>(pixels + at * 4, sourceAlpha_.data() + at, count, midFrom, midTo, room, before, dx0, dy2,
+                                          rr, rimScale)
+                         : StampRow<false>(pixels + at * 4, sourceAlpha_.data() + at, count, midFrom, midTo, room, before, dx0,
+                                           dy2, rr, rimScale);
+        } else {
+            changed = on ? StampPixels<true>(pixels + at * 4, sourceAlpha_.data() + at, count, midFrom, midTo, dx0, dy2, rr, rimScale)
+                         : StampPixels<false>(pixels + at * 4, sourceAlpha_.data() + at, count, midFrom, midTo, dx0, dy2, rr,
+                                              rimScale);
+        }
         if (!changed) continue;
+        const int col0 = run.lo + hw - kept_.x;
         dirtyX0 = std::min(dirtyX0, col0);
-        dirtyX1 = std::max(dirtyX1, col0 + count - 1);
+        dirtyX1 = std::max(dirtyX1, col0 + run.hi - run.lo);
         dirtyY0 = std::min(dirtyY0, row);
         dirtyY1 = std::max(dirtyY1, row);
     }

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace mirel {
@@ -40,6 +39,7 @@ public:
     std::shared_ptr<Texture> maskTexture;    // the shown pixels: the kept area of the picture
     int texWidth = 0, texHeight = 0;         // size of the whole picture, in mask pixels
     int brushRadius = 25;                    // radius of one stamp, in mask pixels
+    int feather = 0;                         // width of a stamp's soft rim, inside brushRadius; 0: a hard disc
     float radius = 7;                        // a stroke step lays one curve point per this many screen pixels
     float minMove = 1;                       // smallest tip movement (screen pixels) that paints
     Vector2 lastPoint;
@@ -63,7 +63,9 @@ public:
     void OnDrag(Vector3 screenPoint);
     // n + 1 points of the quadratic curve from start to end.
     static std::vector<Vector2> Beizier(Vector2 control, Vector2 start, Vector2 end, int segments);
-    // One disc of brushRadius into the mask, centred on a screen point.
+    // One disc of brushRadius into the mask, centred on a screen point. Within brushRadius -
+    // feather the disc writes the stroke's value outright; over the rim it fades out, and a pixel
+    // only ever moves towards the stroke's value, so overlapping stamps never undo each other.
     void Stamp(Vector2 screenPoint);
 
     // The drawn part of the picture that the layer keeps, in texture pixels (top row first).
@@ -88,7 +90,12 @@ private:
     IntRect kept_;                     // in texture pixels, top row first
     std::vector<uint8_t> sourceAlpha_; // the source alpha of the kept area, row by row
     std::shared_ptr<Sprite> shown_;    // the sprite of maskTexture that M_Img draws
-    std::vector<std::pair<int, int>> runs_;  // a stamp's columns per row, kept to spare allocations
+    // A stamp's columns on one row: the whole disc and its fully written middle (empty where
+    // the row only crosses the rim).
+    struct Run {
+        int lo, hi, innerLo, innerHi;
+    };
+    std::vector<Run> runs_;  // per row of a stamp, kept to spare allocations
 };
 
 }  // namespace mirel

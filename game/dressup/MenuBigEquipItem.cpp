@@ -3,6 +3,7 @@
 #include "engine/core/FindComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -137,7 +138,9 @@ void MenuBigEquipItem::ShowTip(bool show) {
 }
 
 void MenuBigEquipItem::ChangeTipState() {
-    if (isOpen_ || !tipShown_) return;
+    // A quick tap, pressed and released within one frame, is clicked before its press is
+    // announced: that press is the tap that showed the tip, not a press elsewhere.
+    if (isOpen_ || !tipShown_ || shownFrame_ == Time::frameCount()) return;
     tipShown_ = false;
     ShowTip(false);
 }
@@ -148,6 +151,7 @@ void MenuBigEquipItem::ButtonOnClick() {
         if (lockedTapCount_ % 2 == 0 || (tip_ && tip_->transform().localScale().x == 0)) {
             ShowTip(true);
             tipShown_ = true;
+            shownFrame_ = Time::frameCount();
         }
         ++lockedTapCount_;
         return;

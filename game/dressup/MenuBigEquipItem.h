@@ -2,6 +2,8 @@
 #include "engine/core/Object.h"
 #include "game/data/BigEquipType.h"
 
+#include <cstdint>
+
 namespace mirel {
 
 class Button;
@@ -64,6 +66,7 @@ private:
     bool isOpen_ = false;
     bool tipShown_ = false;
     int lockedTapCount_ = 0;
+    int64_t shownFrame_ = -1;  // the frame a tap last showed the tip in
     bool listening_ = false;
 };
 

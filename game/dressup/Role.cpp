@@ -208,7 +208,12 @@ void Role::ListPaintLayer(GameObject* piece, BigEquipType category) {
         Log::Errorf("Role: no makeup tool state for {}; a paint layer goes unlisted", EnumMemberName(category));
         return;
     }
-    if (auto* mask = piece->GetComponent<MakeUpMask>()) it->second->listItem.emplace_back(mask);
+    if (auto* mask = piece->GetComponent<MakeUpMask>()) {
+        // Powders (blush, eye shadow) are brushed on and fade out at the stroke's edge; lipstick,
+        // brows and lashes keep the crisp edge a pencil or a stick leaves.
+        mask->feather = category == BigEquipType::Face || category == BigEquipType::EyeShadow ? kPowderFeather : 0;
+        it->second->listItem.emplace_back(mask);
+    }
 }
 
 void Role::RemoveItem(GameItemBase* item) {

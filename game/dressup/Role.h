@@ -27,6 +27,8 @@ struct GameItemBase;
 // "RoleMakeTuMoItem" (a picture with a paint mask). One model lives at a time.
 class Role : public Component {
 public:
+    // The soft rim, in mask pixels, of a stamp on a blush or eye shadow layer.
+    static constexpr int kPowderFeather = 5;
     static inline Role* Instance = nullptr;
     static constexpr const char* kTemplate = "Corvel/Prefabs/Items/Player";
     static constexpr const char* kPieceTemplate = "Corvel/Prefabs/Items/RoleItem";

@@ -5,9 +5,11 @@
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/GameManager.h"
 #include "game/data/CommonData.h"
+#include "game/contest/HeadAni.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
@@ -71,7 +73,10 @@ void GMCitySelect::OnClick() {
 void GMCitySelect::StartContest(int countryId, int themeId) {
     GameManager* manager = GameManager::Instance();
     if (!manager) return;
-    manager->NPCHead = GroupPicture::Get("profile", std::to_string(PlayerPrefsData::CurrentHeadImg()));
+    // A contest started from here skips the match screen: its opponent is drawn as that screen's is.
+    const std::vector<int> avatars = HeadAni::OpponentAvatars();
+    manager->NPCHeadID = avatars.empty() ? 0 : avatars[static_cast<size_t>(Random::Range(0, static_cast<int>(avatars.size())))];
+    manager->NPCHead = GroupPicture::Get("profile", std::to_string(manager->NPCHeadID));
     manager->CountryID = countryId;
     manager->themeID = themeId;
     PanelController* pc = PanelController::Instance();

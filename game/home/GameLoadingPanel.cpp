@@ -33,7 +33,8 @@ void GameLoadingPanel::Inited() {
     loadingBar = sliderContent ? sliderContent->Find("Slider") : nullptr;
     sliderIcon = sliderContent ? sliderContent->Find("Player") : nullptr;
     loadingFill = loadingBar ? loadingBar->Find("Mask/Front") : nullptr;
-    GameObject* progress = loadingFill ? loadingFill->Find("tip/Text") : nullptr;
+    // On the bar's middle, outside the fill's mask: the whole number shows from 0% on.
+    GameObject* progress = loadingBar ? loadingBar->Find("Percent") : nullptr;
     loadingProgressTxt = progress ? progress->GetComponent<Text>() : nullptr;
 
     if (logo) logo->SetActive(true);

@@ -13,6 +13,7 @@ struct SoundPath {
     static constexpr const char* DIALOG = "Dialog";
     static constexpr const char* JBWINNER = "JBWinner";
     static constexpr const char* PK = "PK";
+    static constexpr const char* PUTON = "PutOn";
     static constexpr const char* REWARDITEMFX = "RewardItemFx";
     static constexpr const char* TOPUP = "TopUp";
     static constexpr const char* HEARTLAND = "HeartLand";  // a score heart reaches its box

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/LoaderManager.h"
 #include "game/data/LanguageManager.h"
+#include "game/rewards/RewardManager.h"
 #include "game/widgets/GroupPicture.h"
 
 namespace mirel {
@@ -25,7 +26,6 @@ void RewardCityPanel::Inited() {
     RewardScreen::Inited();
     LanguageManager* texts = LanguageManager::Instance();
     if (TitleTxt) TitleTxt->setText(texts->GetText(10027));
-    if (rewardTitle) rewardTitle->setText(texts->GetText(10061));
 }
 
 void RewardCityPanel::OnShow(const PanelPara& para) {
@@ -34,6 +34,10 @@ void RewardCityPanel::OnShow(const PanelPara& para) {
         Log::Error("RewardCityPanel: opened without the city reward to show");
         return;
     }
+    // The row names the city it opens by its text (as on the road).
+    if (rewardTitle)
+        rewardTitle->setText(LanguageManager::Instance()->GetText(RewardManager::kNewCityTextId,
+                                                                  LanguageManager::Instance()->GetText(shownEntry->trophyRoad->ZhuXianDYY)));
     if (!cityItemTemplate || !rewardContent) return;
     // Shown again while open: the pictures of the new entry replace the old ones.
     for (int i = rewardContent->childCount() - 1; i >= 0; --i) GameObject::Destroy(rewardContent->GetChild(i));

@@ -49,8 +49,8 @@ void RewardManager::AddRewardItem(const std::shared_ptr<TrophyRoad>& row) {
             RewardItemRegisterData{*row};
             languageID = 10021;
             break;
-        case ThroyRewardType::bigtype: languageID = 10051; break;
-        case ThroyRewardType::headitem: languageID = 10021; break;
+        case ThroyRewardType::bigtype: languageID = kNewCategoryTextId; break;
+        case ThroyRewardType::headitem: languageID = kNewAvatarTextId; break;
         case ThroyRewardType::city:
             if (row->ChengJiuTu == GameConst::ComingSoonCity) return;  // not open yet: no screen
             break;

@@ -11,6 +11,9 @@ namespace mirel {
 // ("RewardID"); the queue of screens lives in GameManager and is never saved.
 class RewardManager : public SingleTon<RewardManager> {
 public:
+    // Reward titles: "New category: {0}" (the category's name), "New avatar!", "New city: {0}".
+    static constexpr int kNewCategoryTextId = 10063, kNewAvatarTextId = 10064, kNewCityTextId = 10065;
+
     static bool IsRewardType(const TrophyRoad& row);
     // Grants every reached row from "RewardID" on; the first and the last row of the road are
     // never granted.

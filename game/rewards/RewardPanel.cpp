@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/rewards/RewardItem.h"
+#include "game/data/CommonData.h"
 #include "game/data/LoaderManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
@@ -65,7 +66,28 @@ void RewardPanel::OnShow(const PanelPara& para) {
         }
         default: break;  // a game model shows its title only
     }
-    if (rewardTitle) rewardTitle->setText(LanguageManager::Instance()->GetText(shownEntry->languageID));
+    if (rewardTitle) rewardTitle->setText(Title(*shownEntry));
+}
+
+std::string RewardPanel::Title(const RewardDataItem& entry) {
+    LanguageManager* texts = LanguageManager::Instance();
+    if (entry.rewardDataType != ThroyRewardType::bigtype || !entry.trophyRoad) return texts->GetText(entry.languageID);
+    // The categories by name, in the player's language.
+    CommonData* data = CommonData::Instance();
+    std::string names;
+    for (int id : entry.trophyRoad->unlockPartSpecific) {
+        const GameBigTypeDataBase* record = nullptr;
+        if (const auto* make = data->dic_MakeUpEquipTypeData.Find(id)) record = make->get();
+        else if (const auto* dress = data->dic_DressUpEquipTypeData.Find(id)) record = dress->get();
+        if (!record) {
+            Log::Errorf("RewardPanel: trophy-road row {} opens category {}, which neither category table knows",
+                        entry.trophyRoad->ID, id);
+            continue;
+        }
+        if (!names.empty()) names += ", ";
+        names += texts->GetText(record->language);
+    }
+    return texts->GetText(entry.languageID, names);
 }
 
 GameObject* RewardPanel::SpawnIcon() {

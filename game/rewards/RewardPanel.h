@@ -2,6 +2,7 @@
 #include "game/rewards/RewardScreen.h"
 
 #include <memory>
+#include <string>
 
 namespace mirel {
 
@@ -21,6 +22,8 @@ public:
     void OnShow(const PanelPara& para) override;
     void CloseAnimation() override;
     void Destroy(PanelBase* panel, const std::string& name) override;
+    // What the screen says was unlocked: a category by its name, an avatar, items, a game mode.
+    static std::string Title(const RewardDataItem& entry);
 
 protected:
     void OnDestroy() override { StopListening(); }

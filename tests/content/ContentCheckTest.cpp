@@ -123,8 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "needTrophyorNot", "no trophy-road row or rating gift unlocks it"},
         BrokenCase{"makeup.txt", "\"language\":20012", "\"language\":20099", "ID 12", "language", "text 20099 is missing"},
         BrokenCase{"name.txt", "{\"ID\":5,", "{\"ID\":50,", "ID 50", "ID", "keys must run 0 to"},
-        BrokenCase{"Comment.txt", "{\"ID\":1,\"text\":\"That dress is everything!\"", "{\"ID\":1,\"txt\":\"That dress is everything!\"", "ID 1",
-                   "txt", "unknown field"}),
+        BrokenCase{"Comment.txt", "{\"ID\":1,\"textID\":30001,\"text\":\"That dress", "{\"ID\":1,\"textID\":30001,\"txt\":\"That dress", "ID 1",
+                   "txt", "unknown field"},
+        BrokenCase{"Comment.txt", "{\"ID\":2,\"textID\":30002,", "{\"ID\":2,\"textID\":30099,", "ID 2", "textID",
+                   "text 30099 is missing from language_Chinese.txt"},
+        BrokenCase{"language_ChineseTraditional.txt", "{\"ID\":30003,\"text\":\"可以直接走秀了！\"}", "{\"ID\":30003,\"text\":\"\"}",
+                   "ID 30003", "text", "empty text"},
+        BrokenCase{"Comment.txt", "\"text\":\"Runway ready!\"", "\"text\":\"Runway ready\"", "ID 3", "text",
+                   "differs from text 30003 of language_English.txt"},
+        BrokenCase{"language_Chinese.txt", "{\"ID\":10063,\"text\":\"新分类：{0}\"}", "{\"ID\":10063,\"text\":\"新分类\"}", "ID 10063",
+                   "text", "must hold the placeholder {0}"},
+        BrokenCase{"avatar.txt", "{\"ID\":3,\"unlock\":0,\"hair\":11006}", "{\"ID\":3,\"unlock\":0,\"hair\":12001}", "ID 3", "hair",
+                   "item 12001 is not a Hair item of FaceDressup.txt"},
+        BrokenCase{"avatar.txt", "{\"ID\":5,\"unlock\":0,\"hair\":11004}", "{\"ID\":5,\"unlock\":0}", "ID 5", "hair", "missing field"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // Breaking the tutorial's cells points at theme 103's row, not at the item.
@@ -139,7 +150,7 @@ TEST_F(ContentCopy, TutorialCellsAreChecked) {
 }
 
 TEST_F(ContentCopy, AvatarRewardAtTheWrongCount) {
-    Replace("avatar.txt", "{\"ID\":9,\"unlock\":45}", "{\"ID\":9,\"unlock\":46}");
+    Replace("avatar.txt", "{\"ID\":9,\"unlock\":45,", "{\"ID\":9,\"unlock\":46,");
     const auto issues = Check();
     const bool found = std::any_of(issues.begin(), issues.end(), [](const ContentIssue& issue) {
         return issue.table == "TrophyRoadUnlock.txt" && issue.field == "trophyRoadPoint" &&

@@ -21,6 +21,7 @@ constexpr int kAllThemes = 999;
 constexpr int kTrophyEnd = 432;
 constexpr int kTutorialTheme = 103;
 constexpr int kDressCategory = 1;
+constexpr int kHairCategory = 11;
 constexpr int kLipCategory = 12;
 constexpr int kLanguageRows = 43;  // device language codes 0..42, each in row code + 1
 constexpr const char* kComingSoonCity = "Rome";
@@ -32,7 +33,8 @@ enum RewardKind { kDressItem = 1, kMakeItem = 2, kBigType = 3, kHeadItem = 4, kC
 // Text IDs the screens show by constant (the rating gift's title has no ID and shows text 0).
 const std::vector<int> kScreenTexts = {0,     10001, 10002, 10004, 10005, 10006, 10007, 10008, 10018, 10021,
                                        10022, 10023, 10024, 10027, 10036, 10037, 10038, 10039, 10042, 10043,
-                                       10048, 10049, 10051, 10054, 10055, 10056, 10058, 10061, 10062, 10131,
+                                       10048, 10049, 10051, 10054, 10055, 10056, 10058, 10061, 10062, 10063,
+                                       10064, 10065, 10066, 10067, 10068, 10131,
                                        10134, 10205, 10206, 10207, 10208, 10239, 10240, 10243, 10245, 10246, 10248, 10249};
 const std::vector<std::string> kLanguageValueTables = {"language_Chinese", "language_ChineseTraditional",
                                                        kEnglishTable};
@@ -135,7 +137,7 @@ private:
 
     void LoadTables() {
         languages_ = Load({"default_language", "ID", {{"ID", F::Int}, {"jsonName", F::String}}});
-        avatars_ = Load({"avatar", "ID", {{"ID", F::Int}, {"unlock", F::Int}}});
+        avatars_ = Load({"avatar", "ID", {{"ID", F::Int}, {"unlock", F::Int}, {"hair", F::Int}}});
         global_ = Load({"Global", "stringID", {{"stringID", F::String}, {"paraml", F::String}}});
         themes_ = Load({"Country", "ID", {{"ID", F::Int}, {"SceneID", F::String}, {"cityID", F::Int},
                                           {"cityName", F::Int}, {"unlock", F::Int}, {"topicName", F::Int},
@@ -153,7 +155,7 @@ private:
                        {"ChengJiuTu", F::String}, {"ZhuXianTu", F::String}, {"ZhuXianLunZhuanTu", F::String},
                        {"unlockPartSpecific", F::IntList}, {"betweenPoint", F::Int}, {"towarUpOrNot", F::Bool},
                        {"ChengJiuDYY", F::Int}, {"ZhuXianDYY", F::Int}}});
-        comments_ = Load({"Comment", "ID", {{"ID", F::Int}, {"text", F::String}, {"emoji", F::IntList},
+        comments_ = Load({"Comment", "ID", {{"ID", F::Int}, {"textID", F::Int}, {"text", F::String}, {"emoji", F::IntList},
                                             {"emoji_effect", F::Int}, {"great_times", F::Int}}});
 
         // The text tables: every one the language list names, and the three the developer switch loads.
@@ -344,6 +346,8 @@ private:
                 if (row.Str("text").empty()) Issue(texts, &row, "text", "empty text");
                 if (row.Int("ID") == 10018 && row.Str("text").find("{0}") == std::string::npos)
                     Issue(texts, &row, "text", "must hold the placeholder {0} for the trophy count");
+                if ((row.Int("ID") == 10063 || row.Int("ID") == 10065) && row.Str("text").find("{0}") == std::string::npos)
+                    Issue(texts, &row, "text", "must hold the placeholder {0} for the name of what was unlocked");
             }
         }
     }
@@ -355,6 +359,10 @@ private:
             if (row.Int("unlock") < 0 || row.Int("unlock") > kTrophyEnd)
                 Issue(avatars_, &row, "unlock", "must be 0 to 432 trophies");
             Picture(avatars_, row, "ID", "profile", std::to_string(row.Int("ID")));
+            // An opponent wears the hair of her avatar, from any theme.
+            const Row* hair = makeItems_.Find(row.Int("hair"));
+            if (!hair || hair->Int("BigEquipTypeID") != kHairCategory)
+                Issue(avatars_, &row, "hair", "item " + std::to_string(row.Int("hair")) + " is not a Hair item of FaceDressup.txt");
         }
     }
 
@@ -701,6 +709,12 @@ private:
             Issue(comments_, nullptr, "", "the comment feed posts 10 comments at once, so it needs at least 10 rows");
         for (const auto& row : comments_.Rows()) {
             if (row.Str("text").empty()) Issue(comments_, &row, "text", "empty comment");
+            // The feed shows the comment in the player's language; `text` is the English as written.
+            Text(comments_, row, "textID", row.Int("textID"));
+            if (const auto english = texts_.find(kEnglishTable); english != texts_.end())
+                if (const Row* shown = english->second.Find(row.Int("textID")); shown && shown->Str("text") != row.Str("text"))
+                    Issue(comments_, &row, "text", "differs from text " + std::to_string(row.Int("textID")) + " of " +
+                                                       english->second.FileName());
             if (row.Int("great_times") < 0) Issue(comments_, &row, "great_times", "a like count cannot be negative");
             for (int emoji : row.Ints("emoji")) Picture(comments_, row, "emoji", "Emjoi", std::to_string(emoji));
             const int effect = row.Int("emoji_effect");

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/contest/ContestStage.h"
 #include "game/contest/DialogPK.h"
+#include "game/data/LanguageManager.h"
 #include "game/dressup/DressPanel.h"
 #include "game/framework/Utility.h"
 #include "game/framework/Pool.h"
@@ -123,6 +124,25 @@ TEST_F(FeedTest, LongCommentsWrapAtADrawnWidthShortOnesHugTheirText) {
     EXPECT_LT(text->transform()->rect().height, 2 * text->fontSize());
     // The body is no wider than its head needs: the text is short.
     EXPECT_FLOAT_EQ(Rect(b, "Content").rect().width, 330);
+}
+
+TEST_F(FeedTest, ShippedCommentsSpeakThePlayersLanguage) {
+    const DialogData& runway = *Data()->dic_DialogData.at(3);
+    const struct {
+        MutiLanguageType language;
+        const char* shown;
+    } cases[] = {{MutiLanguageType::language_English, "Runway ready!"},
+                 {MutiLanguageType::language_Chinese, "可以直接走秀了！"},
+                 {MutiLanguageType::language_ChineseTraditional, "可以直接走秀了！"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumMemberName(c.language));
+        LanguageManager::Instance()->OnLoadMutiLanguage(c.language);
+        EXPECT_EQ(FindComponent<Text>(dialog->Chat(runway, emoji), "Content/Text")->text(), c.shown);
+    }
+    // Under Chinese no shipped comment is left in English.
+    LanguageManager::Instance()->OnLoadMutiLanguage(MutiLanguageType::language_Chinese);
+    for (const auto& [id, row] : Data()->dic_DialogData)
+        EXPECT_NE(FindComponent<Text>(dialog->Chat(*row, emoji), "Content/Text")->text(), row->text) << "comment " << id;
 }
 
 TEST_F(FeedTest, BubblesStackDownwardsAndTheContentReachesTwoBubblesBelowTheLast) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/FindComponent.h"
 #include "engine/ui/Text.h"
+#include "game/data/LanguageManager.h"
 #include "tests/game/home/HomeFixture.h"
 
 #include <algorithm>
@@ -134,6 +135,26 @@ TEST_F(GameOverPanelTest, ALossAddsLosePointAndCanReachAReward) {
     EXPECT_NEAR(panel->rewardTip->localScale().x, 1.0f, 1e-3f) << "the reward bubble is shown";
     EXPECT_NEAR(TestDriver::ScreenCenter(panel->rewardTip->gameObject()).x, FillEndX(panel), 1.5f)
         << "the bubble sits at the fill's end";
+}
+
+TEST_F(GameOverPanelTest, TheBannersSpeakThePlayersLanguageAndFollowASwitch) {
+    GameOverPanel* panel = Open(true, 0, 0);
+    ASSERT_NE(panel, nullptr);
+    auto title = [&](const char* banner) {
+        return TextAt(std::string("CanvasRoot/Canvas/GameOverPanel(Clone)/") + banner + "/Title");
+    };
+    const struct {
+        MutiLanguageType language;
+        const char *won, *lost;
+    } cases[] = {{MutiLanguageType::language_English, "WIN", "LOSE"},
+                 {MutiLanguageType::language_Chinese, "胜利", "失败"},
+                 {MutiLanguageType::language_ChineseTraditional, "勝利", "失敗"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumMemberName(c.language));
+        LanguageManager::Instance()->OnLoadMutiLanguage(c.language);
+        EXPECT_EQ(title("WonPanel"), c.won);
+        EXPECT_EQ(title("FailPanel"), c.lost);
+    }
 }
 
 }  // namespace

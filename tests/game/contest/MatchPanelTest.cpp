@@ -6,6 +6,7 @@
 #include "game/contest/CityBannerScrollView.h"
 #include "game/contest/HeadAni.h"
 #include "game/contest/MatchPanel.h"
+#include "game/data/LanguageManager.h"
 #include "game/widgets/ScrollView.h"
 #include "game/widgets/Scroller.h"
 #include "tests/game/contest/ContestFixture.h"
@@ -124,7 +125,7 @@ TEST_F(MatchTest, TheSearchFlickersInRealTimeThenSettlesOnTheShownAvatarAndARand
     const auto placeholder = other.HeadImg->sprite();
     EXPECT_EQ(other.name->text(), "");
     EXPECT_EQ(panel->playerHead->name->text(), "Mira");
-    EXPECT_EQ(other.avatars().size(), Data()->dic_HeadImgSelectData.size());
+    EXPECT_EQ(other.avatars().size(), Data()->dic_HeadImgSelectData.size() - 1);  // all but the player's
     Seconds(0.1f);
     EXPECT_EQ(other.HeadImg->sprite(), placeholder);  // no step before 0.12 s
     Seconds(0.1f);
@@ -132,8 +133,12 @@ TEST_F(MatchTest, TheSearchFlickersInRealTimeThenSettlesOnTheShownAvatarAndARand
     EXPECT_EQ(other.HeadImg->sprite()->name, std::to_string(other.avatars()[1]));
     Seconds(0.9f);
     EXPECT_EQ(other.name->text(), "");
+    EXPECT_EQ(panel->TitleText->text(), "Finding an Opponent");
     EXPECT_EQ(panel->HeadContent->anchoredPosition().y, panel->SpawnPosY);
     Seconds(0.2f);  // 1.3 s: found
+    EXPECT_EQ(panel->TitleText->text(), "Opponent Found!");
+    LanguageManager::Instance()->OnLoadMutiLanguage(MutiLanguageType::language_Chinese);
+    EXPECT_EQ(panel->TitleText->text(), "找到对手了！");  // a language switch keeps the found title
     EXPECT_GE(other.cursor(), 7);
     EXPECT_EQ(GM()->NPCHead, other.HeadImg->sprite());
     EXPECT_EQ(other.name->text(), Data()->dic_PlayerNameData.at(GM()->NPCNameID)->Name);
@@ -142,6 +147,31 @@ TEST_F(MatchTest, TheSearchFlickersInRealTimeThenSettlesOnTheShownAvatarAndARand
     EXPECT_EQ(panel->HeadContent->anchoredPosition().y, panel->TargetPosY);
     EXPECT_GT(panel->CityContent_CG->alpha(), 0.0f);
     EXPECT_LT(panel->CityContent_CG->alpha(), 1.0f);
+}
+
+TEST_F(MatchTest, TheOpponentsAvatarIsNeverThePlayersOwn) {
+    for (int mine : {1, 6, 14}) {
+        SCOPED_TRACE(mine);
+        PlayerPrefsData::SetCurrentHeadImg(mine);
+        MatchPanel* panel = OpenMatch();
+        ASSERT_NE(panel, nullptr);
+        const std::vector<int>& avatars = panel->otherHead->avatars();
+        EXPECT_EQ(std::count(avatars.begin(), avatars.end(), mine), 0);
+        Seconds(1.4f);  // found
+        EXPECT_NE(GM()->NPCHeadID, mine);
+        EXPECT_EQ(GM()->NPCHeadID, avatars[static_cast<size_t>(panel->otherHead->cursor())]);
+        ASSERT_NE(GM()->NPCHead, nullptr);
+        EXPECT_EQ(GM()->NPCHead->name, std::to_string(GM()->NPCHeadID));
+        PanelController::Instance()->Close(MatchPanel::kPanelName);
+        Frames(1);
+    }
+    // A table of one avatar leaves the opponent the same face rather than none.
+    auto& table = Data()->dic_HeadImgSelectData;
+    const auto only = table.at(6);
+    table.Clear();
+    table.Add(6, only);
+    PlayerPrefsData::SetCurrentHeadImg(6);
+    EXPECT_EQ(HeadAni::OpponentAvatars(), std::vector<int>{6});
 }
 
 struct SpinCase {

@@ -181,6 +181,33 @@ TEST_F(NPCTest, APickedPieceReplacesTheDefaultOfItsLayerAndPaintedOnesShowFully)
     }
 }
 
+TEST_F(NPCTest, SheWearsTheHairOfHerAvatarWhetherTheRowPicksHairOrNot) {
+    panel = OpenDressPanel(101);
+    const int hairLayer = LayerOf(BigEquipType::Hair);
+    const std::vector<int> withHair{static_cast<int>(BigEquipType::Hair), static_cast<int>(BigEquipType::Lip)},
+        withoutHair{static_cast<int>(BigEquipType::Lip)};
+    // Avatar 6 has silver hair, avatar 8 blonde: neither is offered in theme 101.
+    for (auto [avatar, hair] : {std::pair{6, 11008}, std::pair{8, 11007}})
+        for (const auto& parts : {withHair, withoutHair}) {
+            SCOPED_TRACE(::testing::Message() << "avatar " << avatar << ", " << parts.size() << " parts");
+            ASSERT_EQ(Data()->dic_HeadImgSelectData.at(avatar)->hair, hair);
+            GM()->NPCHeadID = avatar;
+            Rows(101, {{parts, true}});
+            NPCRole* npc = MakeNPC();
+            ASSERT_EQ(npc->picks.size(), 2u);
+            EXPECT_EQ(std::count_if(npc->picks.begin(), npc->picks.end(),
+                                    [](GameItemBase* item) { return item->BigEquipTypeID == BigEquipType::Hair; }),
+                      1);
+            Frames(1);
+            EXPECT_EQ(PieceOf(npc->Layer(hairLayer)), std::to_string(hair));
+            npcs.clear();
+        }
+    // No opponent drawn (a test's own model): the row decides.
+    GM()->NPCHeadID = 0;
+    Rows(101, {{withoutHair, true}});
+    EXPECT_EQ(MakeNPC()->picks.size(), 1u);
+}
+
 TEST_F(NPCTest, TheCountdownHidesTheFigureUntilTheRevealThatStartsTheScoring) {
     panel = OpenDressPanel(103);
     const double t0 = Time::time();

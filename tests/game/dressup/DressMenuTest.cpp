@@ -1,4 +1,9 @@
+#include "engine/audio/Audio.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundPath.h"
 #include "tests/game/dressup/DressFixture.h"
+
+#include <cstdlib>
 
 namespace mirel {
 namespace {
@@ -125,10 +130,23 @@ TEST_F(DressTest, ClosedCategoryTipShowsShrinksAndShowsAgainAndGoesOnAPressElsew
     ASSERT_FALSE(glasses->isOpen());
     GameObject* tip = glasses->node()->Find("Tip");
     auto tipScale = [&] { return tip->transform().localScale().x; };
-    for (float expected : {1.0f, 0.0f, 1.0f}) {
+    // A tap held over a frame and a quick one, pressed and released between two frames.
+    auto quickTap = [&] {
+        const Vector2 p = TestDriver::ScreenCenter(glasses->node());
+        Input::SetPointer(p);
+        Input::Press(p);
+        Input::Release(p);
+        Frames(1);
+    };
+    for (float expected : {1.0f, 0.0f, 1.0f, 0.0f, 1.0f}) {
         Tap(glasses->node());
         Seconds(0.3f);
-        EXPECT_EQ(tipScale(), expected);
+        EXPECT_EQ(tipScale(), expected) << "held tap";
+    }
+    for (float expected : {0.0f, 1.0f, 0.0f, 1.0f}) {
+        quickTap();
+        Seconds(0.3f);
+        EXPECT_EQ(tipScale(), expected) << "quick tap";
     }
     TapPath("BG");
     Seconds(0.3f);
@@ -145,6 +163,52 @@ TEST_F(DressTest, EveryLipstickButTheBareOneTellsTheTray) {
     Choose(12001);
     EXPECT_EQ(heard.lipstickTool, (std::vector<int>{12001, 12001}));
     EXPECT_EQ(heard.previewState, 3);
+}
+
+// SDL's silent audio driver, open from before the fixture's set-up until after its tear-down
+// (the sound manager and its clips are gone by then).
+struct SilentAudio {
+    SilentAudio() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        open = Audio::Open();
+    }
+    ~SilentAudio() { Audio::Close(); }
+    bool open = false;
+};
+
+class DressSoundTest : public DressTest {
+protected:
+    SilentAudio audio;
+};
+
+TEST_F(DressSoundTest, PuttingAnItemOnBouncesItsIconWithAChimeAndTheNoneItemDoesNeither) {
+    ASSERT_TRUE(audio.open);
+    Open();
+    SoundManager* sound = SoundManager::Instance();
+    const int none = Record(BigEquipType::Dress)->DeleteID;
+    int dress = 0;
+    for (const DressUpData* item : GM()->dic_DressItemData.at(BigEquipType::Dress))
+        if (item->ID != none && !item->needTrophyorNot && !dress) dress = item->ID;
+    ASSERT_NE(dress, 0);
+    auto iconScale = [](int id) { return Cell(id)->node()->Find("Icon")->transform().localScale().x; };
+
+    Seconds(1);  // nothing from the opening still sounds
+    ASSERT_FALSE(sound->activeEffect->isPlaying());
+    Choose(dress);
+    Frames(5);
+    EXPECT_GT(iconScale(dress), 1.05f);
+    EXPECT_TRUE(sound->activeEffect->isPlaying());
+    const auto chime = sound->clipCache[std::string(SoundPath::PATH_SOUND) + SoundPath::PUTON];
+    ASSERT_NE(chime, nullptr);
+    EXPECT_LT(chime->length(), 0.5f);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(iconScale(dress), 1.0f);
+    EXPECT_FALSE(sound->activeEffect->isPlaying());
+
+    Choose(none);
+    Frames(5);
+    EXPECT_FLOAT_EQ(iconScale(none), 1.0f);
+    EXPECT_FALSE(sound->activeEffect->isPlaying());
 }
 
 }  // namespace

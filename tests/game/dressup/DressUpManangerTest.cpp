@@ -28,7 +28,7 @@ TEST_F(DressTest, DefaultOutfitWearsTheRealNoneItemsAndHighlightsTheOthers) {
     EXPECT_TRUE(heard.makeUpContentAni.empty());
 }
 
-TEST_F(DressTest, ChoosingTheWornItemAgainChangesNothing) {
+TEST_F(DressTest, ChoosingTheWornColourAgainKeepsItsLayerAndOnlyCallsItsToolBack) {
     Open();
     Choose(12001);
     GameObject* piece = Layer(115)->GetChild(1);
@@ -37,7 +37,8 @@ TEST_F(DressTest, ChoosingTheWornItemAgainChangesNothing) {
     EXPECT_EQ(Pieces(115), 2);
     EXPECT_EQ(Layer(115)->GetChild(1), piece);
     EXPECT_EQ(PaintLayers(BigEquipType::Lip).size(), 2u);
-    EXPECT_TRUE(heard.makeUpContentAni.empty());
+    EXPECT_EQ(heard.switchMakeUpTool, std::vector<BigEquipType>{BigEquipType::Lip});
+    EXPECT_EQ(heard.makeUpContentAni, std::vector<bool>{true});
     EXPECT_TRUE(Cell(12001)->selected());
 }
 

@@ -82,7 +82,7 @@ TEST_F(MakeupMaskTest, ATipOutsideThePicturePaintsNothingAndADiscOverItsEdgeOnly
     corner->Stamp(At(95, 55));
     EXPECT_EQ(AlphaAt(corner, 99, 59), 255);
     EXPECT_EQ(AlphaAt(corner, 75, 55), 255);
-    EXPECT_EQ(AlphaAt(corner, 95, 31), 255);
+    EXPECT_EQ(AlphaAt(corner, 95, 36), 255);
     // Nothing spills over the right edge into the next row, nor over the top into the bottom.
     EXPECT_EQ(AlphaAt(corner, -100, 54), 0);
     EXPECT_EQ(AlphaAt(corner, -100, 55), 0);
@@ -91,6 +91,37 @@ TEST_F(MakeupMaskTest, ATipOutsideThePicturePaintsNothingAndADiscOverItsEdgeOnly
     for (int j = 30; j < 60; ++j)
         for (int i = 70; i < 100; ++i) inside += AlphaAt(corner, i, j) != 0;
     EXPECT_EQ(Painted(corner), inside);
+}
+
+TEST_F(MakeupMaskTest, AStampsRimFadesOutAndOnlyEverMovesAPixelTowardsTheStroke) {
+    struct Case {
+        bool paint;
+        uint32_t picture;
+    } cases[] = {{true, 0x336699FFu}, {false, 0x336699FFu}, {true, 0x33669980u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.paint ? "paint " : "wipe ") << std::hex << c.picture);
+        MakeUpMask* mask = Layer(PixelBuffer::Filled(200, 120, c.picture), c.paint);
+        mask->feather = 5;
+        const int source = static_cast<int>(c.picture & 0xFF);
+        const int unpainted = c.paint ? 0 : source, stroke = c.paint ? source : 0;
+        mask->Stamp(At(0, 0));
+        // Along a ray: the stroke's value up to the inner circle, then a steady fade to the
+        // untouched value at the brush radius.
+        for (int i = 0; i <= 20; ++i) EXPECT_EQ(AlphaAt(mask, i, 0), stroke) << i;
+        EXPECT_EQ(AlphaAt(mask, 14, -14), stroke);
+        int previous = stroke;
+        for (int i = 21; i < 25; ++i) {
+            const int a = AlphaAt(mask, i, 0);
+            EXPECT_TRUE(c.paint ? (a < previous && a > 0) : (a > previous && a < source)) << i << ": " << a;
+            previous = a;
+        }
+        EXPECT_EQ(AlphaAt(mask, 25, 0), unpainted);
+        EXPECT_EQ(AlphaAt(mask, 18, 18), unpainted);
+        // A second stamp 38 pixels on: its rim over the first's middle leaves that as it was,
+        // its middle over the first's rim completes it.
+        mask->Stamp(At(38, 0));
+        for (int i = 14; i <= 24; ++i) EXPECT_EQ(AlphaAt(mask, i, 0), stroke) << i;
+    }
 }
 
 TEST_F(MakeupMaskTest, PaintingSetsTheSourceAlphaOrClearsItAndKeepsTheColour) {
@@ -102,7 +133,7 @@ TEST_F(MakeupMaskTest, PaintingSetsTheSourceAlphaOrClearsItAndKeepsTheColour) {
     mask->Set0To1(false, nullptr, {});
     mask->Stamp(At(10, 0));
     EXPECT_EQ(mask->PixelUnder(At(0.5f, 0.5f)), (Px{0x33, 0x66, 0x99, 0}));
-    EXPECT_EQ(mask->PixelUnder(At(-20.5f, 0.5f)), (Px{0x33, 0x66, 0x99, 0x80}));  // outside the wipe
+    EXPECT_EQ(mask->PixelUnder(At(-15.5f, 0.5f)), (Px{0x33, 0x66, 0x99, 0x80}));  // outside the wipe
     mask->Set0To1(true, nullptr, {});
     mask->Stamp(At(10, 0));
     EXPECT_EQ(mask->PixelUnder(At(0.5f, 0.5f)), (Px{0x33, 0x66, 0x99, 0x80}));

@@ -179,6 +179,52 @@ TEST_F(MakeupPanelTest, TappingHairOrEyesHidesTheTrayAndKeepsTheTool) {
     Seconds(0.4f);
     EXPECT_TRUE(Tray()->face->activeSelf());
     EXPECT_FALSE(Tray()->lip->activeSelf());
+    // Blush is a powder: its stamps fade out at their rim.
+    Choose(14001);
+    ASSERT_FALSE(PaintLayers(BigEquipType::Face).empty());
+    EXPECT_EQ(PaintLayers(BigEquipType::Face).back()->feather, Role::kPowderFeather);
+}
+
+TEST_F(MakeupPanelTest, TappingTheWornLipstickBringsItsToolBackToGoOnPaintingTheSameLayer) {
+    Choose(12001);
+    Seconds(0.4f);
+    const Rect lips = Lips();
+    const float middle = lips.x + lips.width / 2;
+    PaintAlong(Sweep(lips.x - 30, middle - 30));
+    ASSERT_EQ(LipLayer()->childCount(), 2);
+    auto* worn = LipLayer()->GetChild(1)->GetComponent<MakeUpMask>();
+    EXPECT_EQ(worn->feather, 0);  // a lipstick's edge stays crisp; powders are soft below
+    const std::vector<Vector2> right = LipPoints(middle + 40, lips.x + lips.width);
+    ASSERT_FALSE(right.empty());
+    ASSERT_NE(Shown(right.front()), worn);  // the right half still shows the bare lips
+
+    // Another category sends the tray away; the lip menu alone does not bring it back.
+    Tap(MenuCell(BigEquipType::Hair)->node());
+    Seconds(0.4f);
+    Tap(MenuCell(BigEquipType::Lip)->node());
+    Seconds(0.4f);
+    ASSERT_FLOAT_EQ(Tray()->MakeUpOperationContent->anchoredPosition().x, MakeUpToolsContent::kHiddenX);
+
+    heard.Clear();
+    Tap(Cell(12001)->node());
+    Seconds(0.4f);
+    EXPECT_EQ(heard.makeUpContentAni, std::vector<bool>{true});
+    EXPECT_FLOAT_EQ(Tray()->MakeUpOperationContent->anchoredPosition().x, MakeUpToolsContent::kShownX);
+    EXPECT_TRUE(Tray()->lip->activeSelf());
+    EXPECT_EQ(Tray()->lipstick->sprite()->name, "12001");
+    EXPECT_EQ(Worn(BigEquipType::Lip), 12001);
+    ASSERT_EQ(LipLayer()->childCount(), 2);  // no new layer: the half-painted one goes on
+    PaintAlong(Sweep(middle - 40, lips.x + lips.width + 30));
+    for (Vector2 p : right) EXPECT_EQ(Shown(p), worn) << p.x << "," << p.y;
+
+    // The none item, already worn, brings no tool.
+    Choose(Record(BigEquipType::Lip)->DeleteID);
+    Seconds(0.4f);
+    heard.Clear();
+    Choose(Record(BigEquipType::Lip)->DeleteID);
+    Seconds(0.4f);
+    EXPECT_TRUE(heard.makeUpContentAni.empty());
+    EXPECT_FLOAT_EQ(Tray()->MakeUpOperationContent->anchoredPosition().x, MakeUpToolsContent::kHiddenX);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ TEST_F(GMTest, ACityButtonFoldsThePanelAndStartsThatContest) {
     EXPECT_EQ(state->CountryID, 1);
     EXPECT_EQ(state->themeID, 201);
     ASSERT_NE(state->NPCHead, nullptr);
-    EXPECT_EQ(state->NPCHead->name, std::to_string(PlayerPrefsData::CurrentHeadImg()));
+    // The opponent is drawn as on the match screen: never the player's own face.
+    EXPECT_EQ(state->NPCHead->name, std::to_string(state->NPCHeadID));
+    EXPECT_NE(state->NPCHeadID, PlayerPrefsData::CurrentHeadImg());
     // Until the VS screen exists the shortcut goes straight on to the dress panel.
     const char* next = PanelController::IsPanelType("VSPanel") ? "VSPanel" : "DressPanel";
     EXPECT_NE(PanelController::Instance()->Get(next), nullptr) << next;

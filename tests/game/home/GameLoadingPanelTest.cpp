@@ -1,3 +1,5 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/home/GameLoadingPanel.h"
 
 #include "tests/game/home/HomeFixture.h"
@@ -5,7 +7,7 @@
 namespace mirel {
 namespace {
 
-constexpr const char* kProgress = "CanvasRoot/CanvasTips/GameLoadingPanel(Clone)/SliderContent/Slider/Mask/Front/tip/Text";
+constexpr const char* kProgress = "CanvasRoot/CanvasTips/GameLoadingPanel(Clone)/SliderContent/Slider/Percent";
 
 class GameLoadingPanelTest : public testing::HomeTest {};
 
@@ -20,6 +22,19 @@ TEST_F(GameLoadingPanelTest, PercentageFollowsTheFillAndTheHomePanelTakesOver) {
     Seconds(1.05f);
     EXPECT_EQ(TextAt(kProgress), "100%");
     EXPECT_EQ(PanelCopy("Canvas", "HomePanel"), nullptr);
+    // The number is never clipped by the fill's mask, fits its box and is clear of the bar's crown.
+    GameObject* number = TestDriver::Resolve(kProgress);
+    ASSERT_NE(number, nullptr);
+    for (GameObject* n = number; n; n = n->parent()) EXPECT_EQ(n->GetComponent<RectMask2D>(), nullptr) << n->name();
+    EXPECT_GE(number->transform().rect().width, number->GetComponent<Text>()->preferredWidth());
+    auto screenX = [](GameObject* n) {
+        Vector3 c[4];
+        n->transform().GetWorldCorners(c);
+        return std::pair{c[0].x, c[2].x};
+    };
+    const auto [left, right] = screenX(number);
+    const auto [crownLeft, crownRight] = screenX(TestDriver::Resolve("CanvasRoot/CanvasTips/GameLoadingPanel(Clone)/SliderContent/Player"));
+    EXPECT_TRUE(right <= crownLeft || crownRight <= left) << "the crown covers the number";
 
     Seconds(0.7f);  // past the hand-over at 4.4 s
     GameObject* home = PanelCopy("Canvas", "HomePanel");

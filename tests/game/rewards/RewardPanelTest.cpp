@@ -2,6 +2,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/LanguageManager.h"
+#include "game/rewards/RewardCityPanel.h"
 #include "game/rewards/RewardDataItem.h"
 #include "game/rewards/RewardManager.h"
 #include "game/framework/Pool.h"
@@ -65,6 +67,41 @@ TEST_F(RewardPanelTest, IconsOfEveryKind) {
         EXPECT_EQ(IconNames(panel), c.pictures);
         panel->Close();
         Frames(1);
+    }
+}
+
+TEST_F(RewardPanelTest, EachScreenSaysWhatWasUnlockedInThePlayersLanguage) {
+    using K = ThroyRewardType;
+    struct Case {
+        K kind;
+        std::vector<int> ids;
+        int cityText;
+        const char* english;
+        const char* chinese;
+    } cases[] = {{K::bigtype, {9}, 0, "New category: Glasses", "新分类：眼镜"},
+                 {K::bigtype, {15, 9}, 0, "New category: Lashes, Glasses", "新分类：睫毛, 眼镜"},
+                 {K::headitem, {9}, 0, "New avatar!", "新头像！"},
+                 {K::dressitem, {1010}, 0, "New items unlocked!", "解锁了新物品！"},
+                 {K::city, {2}, 20101, "New city: Tokyo", "新城市：东京"}};
+    for (MutiLanguageType language : {MutiLanguageType::language_English, MutiLanguageType::language_Chinese}) {
+        LanguageManager::Instance()->OnLoadMutiLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << EnumMemberName(c.kind) << " " << c.english);
+            auto row = std::make_shared<TrophyRoad>();
+            row->ID = 90;
+            row->unlockPartType = c.kind;
+            row->unlockPartSpecific = c.ids;
+            row->ZhuXianDYY = c.cityText;
+            RewardManager::Instance()->AddRewardItem(row);
+            RewardManager::Instance()->OnShowRewardPanelLoop();
+            RewardScreen* screen = c.kind == K::city
+                                       ? static_cast<RewardScreen*>(PanelController::Instance()->Get(RewardCityPanel::kPanelName))
+                                       : static_cast<RewardScreen*>(PanelController::Instance()->Get(RewardPanel::kPanelName));
+            ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(screen->rewardTitle->text(), language == MutiLanguageType::language_English ? c.english : c.chinese);
+            screen->Close();
+            Frames(1);
+        }
     }
 }
 
