@@ -40,48 +40,20 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_typ
     return handle_;
 }
 
-void RoutineAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+void RoutineConditionAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
     RoutineEntry* entry = h.promise().entry;
     if (!entry) return;  // not started on a host: it will never be resumed
     entry->current = h;
-    // Field by field: most waits have no condition, and an empty one need not be moved.
-    entry->wait.kind = wait.kind;
-    entry->wait.until = wait.until;
-    entry->wait.frame = Time::frameCount();
-    if (wait.condition) entry->wait.condition = std::move(wait.condition);
+    entry->wait.kind = RoutineWait::Kind::Until;
+    entry->condition = &condition;
 }
 
-RoutineAwaiter Wait(float scaledSeconds) {
-    RoutineAwaiter a;
-    a.wait.kind = RoutineWait::Kind::Seconds;
-    a.wait.until = Time::time() + scaledSeconds;
-    return a;
-}
+RoutineAwaiter Wait(float scaledSeconds) { return {RoutineWait::Kind::Seconds, Time::time() + scaledSeconds}; }
 
 RoutineAwaiter WaitRealtime(float realSeconds) {
-    RoutineAwaiter a;
-    a.wait.kind = RoutineWait::Kind::RealSeconds;
-    a.wait.until = Time::realtimeSinceStartup() + realSeconds;
-    return a;
+    return {RoutineWait::Kind::RealSeconds, Time::realtimeSinceStartup() + realSeconds};
 }
 
-RoutineAwaiter NextFrame() {
-    RoutineAwaiter a;
-    a.wait.kind = RoutineWait::Kind::NextFrame;
-    return a;
-}
-
-RoutineAwaiter EndOfFrame() {
-    RoutineAwaiter a;
-    a.wait.kind = RoutineWait::Kind::EndOfFrame;
-    return a;
-}
-
-RoutineAwaiter WaitUntil(std::function<bool()> condition) {
-    RoutineAwaiter a;
-    a.wait.kind = RoutineWait::Kind::Until;
-    a.wait.condition = std::move(condition);
-    return a;
-}
+RoutineConditionAwaiter WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
 }  // namespace mirel

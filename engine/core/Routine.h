@@ -9,13 +9,13 @@ namespace mirel {
 class Component;
 struct RoutineEntry;
 
-// What a suspended routine is waiting for.
+// What a suspended routine is waiting for. Kept small and plain: the scheduler reads it for
+// every routine every frame. The condition of WaitUntil lives beside it in the entry.
 struct RoutineWait {
-    enum class Kind { None, NextFrame, EndOfFrame, Seconds, RealSeconds, Until };
+    enum class Kind : uint8_t { None, NextFrame, EndOfFrame, Seconds, RealSeconds, Until };
+    int64_t frame = 0;  // the frame it started waiting in
+    double until = 0;   // Seconds: scaled time; RealSeconds: real time
     Kind kind = Kind::None;
-    double until = 0;                 // Seconds: scaled time; RealSeconds: real time
-    int64_t frame = 0;                // the frame it started waiting in
-    std::function<bool()> condition;  // Until
 };
 
 // A routine: work spread over frames, written as a C++20 coroutine. It does not run until it is
@@ -70,9 +70,51 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
-// Awaitables: co_await Wait(0.5f), WaitRealtime(1), NextFrame(), EndOfFrame(), WaitUntil(pred).
-struct RoutineAwaiter {
+// A started routine, as the scheduler keeps it. Fields read on every resume come first.
+struct RoutineEntry {
+    // The innermost routine of the awaited chain: the one waiting, and the one to resume.
+    std::coroutine_handle<> current;
+    Routine::Handle root;
+    bool finished = false;
     RoutineWait wait;
+    // While it waits with WaitUntil: the condition, kept by the awaiter in the routine's frame.
+    const std::function<bool()>* condition = nullptr;
+    uint64_t id = 0;
+    Component* host = nullptr;
+};
+
+// Awaitables: co_await Wait(0.5f), WaitRealtime(1), NextFrame(), EndOfFrame(), WaitUntil(pred).
+// Inline, and empty for the waits that need no time, so a frame's wait costs a couple of stores
+// and adds nothing to the routine's frame; the scheduler stamps the frame the wait began in once
+// the routine is back.
+template <RoutineWait::Kind K>
+struct RoutineStepAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+        RoutineEntry* entry = h.promise().entry;
+        if (!entry) return;  // not started on a host: it will never be resumed
+        entry->current = h;
+        entry->wait.kind = K;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct RoutineAwaiter {
+    RoutineWait::Kind kind;
+    double until = 0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+        RoutineEntry* entry = h.promise().entry;
+        if (!entry) return;
+        entry->current = h;
+        entry->wait.kind = kind;
+        entry->wait.until = until;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct RoutineConditionAwaiter {
+    std::function<bool()> condition;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
@@ -80,8 +122,8 @@ struct RoutineAwaiter {
 
 RoutineAwaiter Wait(float scaledSeconds);
 RoutineAwaiter WaitRealtime(float realSeconds);
-RoutineAwaiter NextFrame();
-RoutineAwaiter EndOfFrame();
-RoutineAwaiter WaitUntil(std::function<bool()> condition);
+inline RoutineStepAwaiter<RoutineWait::Kind::NextFrame> NextFrame() { return {}; }
+inline RoutineStepAwaiter<RoutineWait::Kind::EndOfFrame> EndOfFrame() { return {}; }
+RoutineConditionAwaiter WaitUntil(std::function<bool()> condition);
 
 }  // namespace mirel

@@ -26,13 +26,14 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
 
 void RoutineScheduler::Resume(RoutineEntry& e) {
     e.wait.kind = RoutineWait::Kind::None;
-    if (e.wait.condition) e.wait.condition = nullptr;
+    e.condition = nullptr;  // its awaiter ends with the wait
     ++depth_;
     // The innermost waiting routine goes on; when it ends it hands over to its caller.
     std::coroutine_handle<> next = e.current ? e.current : std::coroutine_handle<>(e.root);
     e.current = {};
     next.resume();
     --depth_;
+    e.wait.frame = Time::frameCount();  // whatever it waits for now, it began waiting this frame
     if (e.root.done()) e.finished = true;
     if (e.finished) someFinished_ = true;
     if (e.wait.kind == RoutineWait::Kind::EndOfFrame) someAwaitEndOfFrame_ = true;
@@ -51,10 +52,18 @@ void RoutineScheduler::StopAll(const Component* host) {
 }
 
 void RoutineScheduler::ResumeFrame() {
+    constexpr size_t kAhead = 4;
     const int64_t frame = Time::frameCount();
     // Routines started while resuming wait for their own next step; index loop because the list grows.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        // Entries and routine frames are apart in memory and a scene may hold thousands: ask for
+        // the next ones ahead, so a frame of resumes is not a chain of cache misses.
+        if (i + 2 * kAhead < entries_.size()) __builtin_prefetch(entries_[i + 2 * kAhead].get());
+        if (i + kAhead < entries_.size()) {
+            const RoutineEntry& ahead = *entries_[i + kAhead];
+            __builtin_prefetch(ahead.current ? ahead.current.address() : ahead.root.address());
+        }
         RoutineEntry& e = *entries_[i];
         if (e.finished) continue;
         const RoutineWait& w = e.wait;
@@ -65,9 +74,14 @@ void RoutineScheduler::ResumeFrame() {
             case RoutineWait::Kind::EndOfFrame: due = false; break;
             case RoutineWait::Kind::Seconds: due = frame > w.frame && Time::time() >= w.until; break;
             case RoutineWait::Kind::RealSeconds: due = frame > w.frame && Time::realtimeSinceStartup() >= w.until; break;
-            case RoutineWait::Kind::Until: due = w.condition && w.condition(); break;
+            case RoutineWait::Kind::Until:
+                // Counted as running: a condition that stops its routine must not free it mid-call.
+                ++depth_;
+                due = e.condition && *e.condition && (*e.condition)();
+                --depth_;
+                break;
         }
-        if (due) Resume(e);
+        if (due && !e.finished) Resume(e);
     }
     Compact();
 }

@@ -7,16 +7,6 @@
 
 namespace mirel {
 
-struct RoutineEntry {
-    uint64_t id = 0;
-    Routine::Handle root;
-    // The innermost routine of the awaited chain: the one waiting, and the one to resume.
-    std::coroutine_handle<> current;
-    Component* host = nullptr;
-    RoutineWait wait;
-    bool finished = false;
-};
-
 // Runs every started routine of the scene: resumed after Update (frames and waits) and at the
 // end of the frame (EndOfFrame).
 class RoutineScheduler {

@@ -146,5 +146,21 @@ TEST_F(SceneTest, WaitUntilResumesWhenTheConditionHolds) {
     EXPECT_EQ(t.steps.size(), 1u);
 }
 
+TEST_F(SceneTest, AConditionThatStopsItsOwnRoutineEndsIt) {
+    bool after = false;
+    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    auto routine = [](Host* h, bool& ran) -> Routine {
+        co_await WaitUntil([h] {
+            h->StopAllCoroutines();
+            return true;
+        });
+        ran = true;
+    };
+    host->StartCoroutine(routine(host, after));
+    Frames(2);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(Scene::Active().routines().RunningCount(), 0u);
+}
+
 }  // namespace
 }  // namespace mirel
