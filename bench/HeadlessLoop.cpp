@@ -1,6 +1,11 @@
 #include "bench/HeadlessLoop.h"
 
+#include "engine/assets/Template.h"
 #include "tests/support/HeadlessBoot.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +24,24 @@ FrameLoop& HeadlessLoop() {
         return l.release();
     }();
     return *loop;
+}
+
+std::shared_ptr<Template> WithoutComponents(const Template& source, std::initializer_list<std::string_view> types) {
+    nlohmann::json root = source.root();
+    auto strip = [&types](auto&& self, nlohmann::json& node) -> void {
+        if (auto it = node.find("components"); it != node.end()) {
+            nlohmann::json kept = nlohmann::json::array();
+            for (auto& c : *it) {
+                const std::string type = c["type"].get<std::string>();
+                if (std::find(types.begin(), types.end(), type) == types.end()) kept.push_back(c);
+            }
+            *it = kept;
+        }
+        if (auto it = node.find("children"); it != node.end())
+            for (auto& child : *it) self(self, child);
+    };
+    strip(strip, root);
+    return Template::FromJson(root, source.path());
 }
 
 }  // namespace mirel::bench

@@ -4,6 +4,7 @@
 // BM_DressBuildWithPictures shows what they add.
 #include "tests/support/AllocationCounter.h"
 #include "bench/BenchRatio.h"
+#include "bench/HeadlessLoop.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -103,23 +104,9 @@ void ClosePanel() {
     Scene::Active().Step(kDt);
 }
 
-// The same template with the game's own components taken out, so a copy binds nothing.
+// The same template without the model's own components, so a copy binds nothing.
 std::shared_ptr<Template> Unbound(const std::shared_ptr<Template>& t) {
-    nlohmann::json root = t->root();
-    auto strip = [](auto&& self, nlohmann::json& node) -> void {
-        if (auto it = node.find("components"); it != node.end()) {
-            nlohmann::json kept = nlohmann::json::array();
-            for (auto& c : *it) {
-                const std::string type = c["type"].get<std::string>();
-                if (type != "Role" && type != "MakeUpMask" && type != "MakeUpToolsContent") kept.push_back(c);
-            }
-            *it = kept;
-        }
-        if (auto it = node.find("children"); it != node.end())
-            for (auto& child : *it) self(self, child);
-    };
-    strip(strip, root);
-    return Template::FromJson(root, t->path());
+    return bench::WithoutComponents(*t, {"Role", "MakeUpMask", "MakeUpToolsContent"});
 }
 
 // What one build copies: every template and how many times.

@@ -181,23 +181,9 @@ void Close() {
     Scene::Active().Step(kDt);
 }
 
-// The same template with the game's own components taken out, so a copy binds nothing.
+// The same template without the road's own components, so a copy binds nothing.
 std::shared_ptr<Template> Unbound(const std::string& path) {
-    nlohmann::json root = Resources::LoadTemplate(path)->root();
-    auto strip = [](auto&& self, nlohmann::json& node) -> void {
-        if (auto it = node.find("components"); it != node.end()) {
-            nlohmann::json kept = nlohmann::json::array();
-            for (auto& c : *it) {
-                const std::string type = c["type"].get<std::string>();
-                if (type != "RewardRoadPanelComponent" && type != "RoadDot" && type != "HomeRoadPoint") kept.push_back(c);
-            }
-            *it = kept;
-        }
-        if (auto it = node.find("children"); it != node.end())
-            for (auto& child : *it) self(self, child);
-    };
-    strip(strip, root);
-    return Template::FromJson(root, path);
+    return bench::WithoutComponents(*Resources::LoadTemplate(path), {"RewardRoadPanelComponent", "RoadDot", "HomeRoadPoint"});
 }
 
 void BM_RoadBuild(benchmark::State& state) {
