@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace mirel {
 
@@ -34,6 +35,9 @@ public:
 
     // Bytes of the textures alive on the GPU now, and the most there were since the start.
     size_t textureBytes() const { return textureBytes_; }
+    // Unique over the process: a texture made for a backend now closed is told apart from one
+    // made for a new backend that happens to sit at the same address.
+    uint64_t serial() const { return serial_; }
     size_t peakTextureBytes() const { return peakTextureBytes_; }
 
 protected:
@@ -44,6 +48,8 @@ protected:
     }
 
 private:
+    static inline uint64_t nextSerial_ = 1;
+    const uint64_t serial_ = nextSerial_++;
     size_t textureBytes_ = 0, peakTextureBytes_ = 0;
 };
 

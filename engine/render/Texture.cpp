@@ -39,7 +39,7 @@ std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels, std::string name, b
     t->pictureWidth_ = t->width_;
     t->pictureHeight_ = t->height_;
     t->pixels_ = std::move(pixels);
-    t->dirty_ = {0, 0, t->width_, t->height_};
+    t->MarkAllDirty();
     ++liveTextures;
     liveTextureBytes += t->bytes();
     return t;
@@ -48,7 +48,8 @@ std::shared_ptr<Texture> Texture::Create(PixelBuffer pixels, std::string name, b
 Texture::~Texture() {
     --liveTextures;
     liveTextureBytes -= bytes();
-    if (native_ && backend_ && RenderBackend::Current() == backend_) backend_->DestroyTexture(native_);
+    RenderBackend* current = RenderBackend::Current();
+    if (native_ && current && current->serial() == backendSerial_) current->DestroyTexture(native_);
 }
 
 void Texture::SetLayoutSize(int width, int height) {
@@ -63,24 +64,47 @@ void Texture::SetPlacement(int pictureWidth, int pictureHeight, int x, int y) {
     placedY_ = y;
 }
 
-void Texture::MarkDirty(IntRect area) { dirty_ = dirty_.Union(area.Clip(width_, height_)); }
+namespace {
+bool Touch(const IntRect& a, const IntRect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+}  // namespace
+
+void Texture::MarkDirty(IntRect area) {
+    area = area.Clip(width_, height_);
+    if (area.empty()) return;
+    dirty_ = dirty_.Union(area);
+    for (size_t i = 0; i < dirtyParts_.size();) {
+        if (Touch(dirtyParts_[i], area)) {
+            area = area.Union(dirtyParts_[i]);
+            dirtyParts_.erase(dirtyParts_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    dirtyParts_.push_back(area);
+    if (dirtyParts_.size() > kDirtyParts) dirtyParts_.assign(1, dirty_);
+}
 
 void* Texture::Prepare(RenderBackend& backend) {
-    if (backend_ != &backend) {
+    if (backendSerial_ != backend.serial()) {
         native_ = nullptr;
-        backend_ = &backend;
+        backendSerial_ = backend.serial();
     }
     if (!native_) {
         native_ = backend.CreateTexture(width_, height_);
-        dirty_ = {0, 0, width_, height_};
+        MarkAllDirty();
         if (pixels_.empty() && reload_) reload_(pixels_);
     }
-    if (!dirty_.empty() && !pixels_.empty()) {
-        backend.UploadTexture(native_, pixels_, dirty_);
-        ++uploads_;
-        uploadedPixels_ += static_cast<size_t>(dirty_.w) * dirty_.h;
-    }
+    if (!pixels_.empty())
+        for (const IntRect& part : dirtyParts_) {
+            backend.UploadTexture(native_, pixels_, part);
+            ++uploads_;
+            uploadedPixels_ += static_cast<size_t>(part.w) * part.h;
+        }
     dirty_ = {};
+    dirtyParts_.clear();
     // A picture nobody edits does not need a CPU copy once the GPU has it.
     if (!readable_ && reload_) pixels_ = PixelBuffer{};
     return native_;

@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/PixelBuffer.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ public:
     // CPU pixels of a readable texture; call MarkDirty after editing them.
     PixelBuffer& pixels() { return pixels_; }
     const PixelBuffer& pixels() const { return pixels_; }
+    // Edits far apart stay separate rectangles (a few), so uploading them does not send the
+    // pixels between them; dirty() is what they span.
     void MarkDirty(IntRect area);
     void MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
     const IntRect& dirty() const { return dirty_; }
@@ -84,9 +87,11 @@ private:
     int layoutWidth_ = 0, layoutHeight_ = 0;
     bool readable_ = false;
     PixelBuffer pixels_;
+    static constexpr size_t kDirtyParts = 4;
     IntRect dirty_;
+    std::vector<IntRect> dirtyParts_;  // disjoint, within dirty_
     void* native_ = nullptr;
-    RenderBackend* backend_ = nullptr;
+    uint64_t backendSerial_ = 0;  // the backend native_ belongs to
     std::shared_ptr<Texture> grey_;
     std::shared_ptr<Texture> silhouette_;
     struct OutlineCopy {

@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/OutlinePixels.h"
+#include "engine/render/ShinePass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,32 +77,43 @@ void Text::Populate(DrawList& list, const UINodeFrame& f) {
     Color c = {1, 1, 1, color_.a * tint_.a * f.alpha};
     if (c.a <= 0.001f) return;
     TextStyle style = Style(f.rect.width);
-    if (!texture_ || renderedText_ != text_ || !(renderedStyle_ == style) || renderedScale_ != f.pixelScale) {
+    // Under an outline material the block is rendered over its outline, grown by the outline's
+    // width so the glyphs keep their size and place.
+    const float outlineWidth = OutlineWidth();
+    const int outlinePx = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * f.pixelScale))) : 0;
+    const uint32_t outlineColor = outlinePx > 0 ? DrawList::PackColor(OutlineColor()) : 0;
+    // A shine reads its texture's silhouette as a whole, so a shining label keeps a texture of its own.
+    const bool shared = !material() || material()->shader != ShinePass::kShader;
+    if (!slot_ || renderedText_ != text_ || !(renderedStyle_ == style) || renderedScale_ != f.pixelScale ||
+        renderedOutlinePx_ != outlinePx || renderedOutlineColor_ != outlineColor || renderedShared_ != shared) {
         TextBlock block;
         if (!TextRasterizer::Render(text_, style, f.pixelScale, block)) return;
         blockSize_ = {block.width, block.height};
-        texture_ = Texture::Create(std::move(block.pixels), "text");
+        blockGrow_ = 0;
+        if (outlinePx > 0) {
+            PixelBuffer outlined = OutlinePixels(block.pixels, {0, 0, block.pixels.width, block.pixels.height}, outlinePx,
+                                                 outlinePx, OutlineColor());
+            if (!outlined.empty()) {
+                block.pixels = std::move(outlined);
+                blockGrow_ = static_cast<float>(outlinePx) / f.pixelScale;
+            }
+        }
+        slot_ = TextAtlas::Shared().Place(std::move(block.pixels), shared);
         renderedText_ = text_;
         renderedStyle_ = style;
         renderedScale_ = f.pixelScale;
+        renderedOutlinePx_ = outlinePx;
+        renderedOutlineColor_ = outlineColor;
+        renderedShared_ = shared;
     }
     const Rect& r = f.rect;
     int row = static_cast<int>(alignment_) / 3, col = static_cast<int>(alignment_) % 3;
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - blockSize_.x) / 2 : r.x + r.width - blockSize_.x;
     float y = row == 0 ? r.y + r.height - blockSize_.y : row == 1 ? r.y + (r.height - blockSize_.y) / 2 : r.y;
-    Rect box{x, y, blockSize_.x, blockSize_.y};
-    Texture* tex = texture_.get();
-    // Under an outline material the block's outline copy is drawn, grown by the outline's
-    // width so the glyphs keep their size and place; it is made again only with the block.
-    if (const float width = OutlineWidth(); width > 0) {
-        const int px = std::max(1, static_cast<int>(std::lround(width * f.pixelScale)));
-        if (auto outlined = texture_->Outlined({0, 0, texture_->width(), texture_->height()}, px, px, OutlineColor())) {
-            tex = outlined.get();
-            const float grow = static_cast<float>(px) / f.pixelScale;
-            box = {box.x - grow, box.y - grow, box.width + 2 * grow, box.height + 2 * grow};
-        }
-    }
-    list.AddRect(tex, f.toOutput, box, 0, 0, 1, 1, DrawList::PackColor(c), f.clip);
+    const float g = blockGrow_;
+    const Rect box{x - g, y - g, blockSize_.x + 2 * g, blockSize_.y + 2 * g};
+    list.AddRect(slot_->texture(), f.toOutput, box, slot_->u0(), slot_->v0(), slot_->u1(), slot_->v1(),
+                 DrawList::PackColor(c), f.clip);
 }
 
 }  // namespace mirel

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/render/TextAtlas.h"
 #include "engine/render/TextRasterizer.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
@@ -10,7 +10,8 @@ namespace mirel {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-// A label. Rendered once into a picture at the canvas scale and redrawn only when it changes.
+// A label. Rendered once at the canvas scale onto the labels' shared atlas (so labels batch)
+// and rendered again only when it or its look changes.
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
@@ -52,12 +53,17 @@ private:
     Color outlineColor_{0, 0, 0, 1};
     bool bold_ = false;
 
-    // The rendered block and what it was rendered from.
-    std::shared_ptr<Texture> texture_;
+    // The rendered block and what it was rendered from; an outline is drawn into the block,
+    // which then grows by the outline's width on each side.
+    std::shared_ptr<TextAtlas::Slot> slot_;
     std::string renderedText_;
     TextStyle renderedStyle_;
     float renderedScale_ = 0;
+    int renderedOutlinePx_ = 0;
+    uint32_t renderedOutlineColor_ = 0;
+    bool renderedShared_ = true;
     Vector2 blockSize_;
+    float blockGrow_ = 0;
     std::string measuredText_;
     TextStyle measuredStyle_;
     Vector2 measured_{-1, -1};

@@ -190,9 +190,10 @@ TEST_F(RenderTest, AnOutlinedTextIsRingedInItsColourAndMadeOnceNotEveryFrame) {
 
     const Texture* drawn = loop->drawList().commands().back().texture;
     ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(drawn->name(), "text(outline)");
+    const int uploads = drawn->uploadCount();
     Draw();
-    EXPECT_EQ(loop->drawList().commands().back().texture, drawn) << "the outline copy was made again";
+    EXPECT_EQ(loop->drawList().commands().back().texture, drawn);
+    EXPECT_EQ(drawn->uploadCount(), uploads) << "the outlined block was made again";
 
     text->material()->SetFloat(Graphic::kOutlineWidth, 0);
     EXPECT_EQ(greenish(Draw()), 0) << "a zero width still outlines";
