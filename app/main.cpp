@@ -179,7 +179,9 @@ int main(int argc, char** argv) {
         std::ofstream out(opt.memoryReport);
         out << "peak_rss_kb " << usage.ru_maxrss << "\n"
             << "peak_texture_bytes " << (loop.backend() ? loop.backend()->peakTextureBytes() : 0) << "\n"
-            << "pictures_decoded " << PictureCache::Get().decodes() << "\n";
+            << "pictures_decoded " << PictureCache::Get().decodes() << "\n"
+            << "slowest_frame " << loop.slowestFrame() << "\n"
+            << "slowest_frame_cpu_ms " << loop.slowestFrameCpuMs() << "\n";
     }
     Scene::Active().Clear();
     Audio::Close();

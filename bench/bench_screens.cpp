@@ -9,8 +9,8 @@
 //   memcpy of the decoded bytes.
 // The screen and frame ratios compare the main thread's CPU time: a frame's wall time also holds
 // the driver drawing on its own threads. Then, as figures, the two-contest script's peak resident
-// memory and peak texture bytes, and the resident memory after the first and the tenth of ten
-// contests, each from a run of the game program itself.
+// memory, peak texture bytes and slowest frame, and the resident memory after the first and the
+// tenth of ten contests, each from a run of the game program itself.
 #include "bench/BenchRatio.h"
 #include "bench/HeadlessLoop.h"
 #include "engine/app/FrameLoop.h"
@@ -402,6 +402,9 @@ void ReportMemoryFigures() {
     std::printf("figure two_contests_peak_rss_mb %.1f\n", static_cast<double>(two.peakRssKb) / 1024.0);
     std::printf("figure two_contests_peak_texture_mb %.1f\n", ReportValue(two.report, "peak_texture_bytes") / 1048576.0);
     std::printf("figure two_contests_pictures_decoded %.0f\n", ReportValue(two.report, "pictures_decoded"));
+    // The frame that cost the main thread most (a screen change, mostly) and which one it was.
+    std::printf("figure two_contests_slowest_frame_cpu_ms %.1f\n", ReportValue(two.report, "slowest_frame_cpu_ms"));
+    std::printf("figure two_contests_slowest_frame %.0f\n", ReportValue(two.report, "slowest_frame"));
     // Ten contests in one run (the soak's script): resident memory after the first and the tenth.
     std::ifstream in(std::string(MIREL_SOURCE_DIR) + "/scripts/soak.script");
     std::ostringstream soak;

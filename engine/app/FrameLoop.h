@@ -52,6 +52,10 @@ public:
 
     bool headless() const { return options_.headless; }
     int frames() const { return frames_; }
+    // The frame that took the main thread the most CPU time since the loop opened, and that time
+    // in milliseconds (the renderer's own threads are not counted).
+    int slowestFrame() const { return slowestFrame_; }
+    double slowestFrameCpuMs() const { return slowestFrameCpuMs_; }
     RenderBackend* backend() const { return backend_.get(); }
     const DrawList& drawList() const { return drawList_; }
     // Window focus: false when the player leaves the app, true when she comes back.
@@ -66,6 +70,8 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     DrawList drawList_;
     int frames_ = 0;
+    int slowestFrame_ = -1;
+    double slowestFrameCpuMs_ = 0;
     static inline int exitCode_ = -1;
     static inline std::string exitReason_;
     uint64_t lastTicks_ = 0;

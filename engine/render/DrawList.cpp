@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace mirel {
@@ -101,6 +102,75 @@ void DrawList::AddTriangles(Texture* texture, const Vertex* v, size_t vertexCoun
     for (size_t i = 0; i < indexCount; ++i) out[i] = base + idx[i];
     vertexCount_ += vertexCount;
     indexCount_ += indexCount;
+}
+
+void DrawList::Batch() {
+    const std::vector<DrawCommand>& cmds = commands();
+    const size_t n = cmds.size();
+    if (n < 3) return;
+    // Each command's reach, and a key per distinct texture, clip and blend (numbered as met).
+    placed_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const DrawCommand& c = cmds[i];
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (uint32_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
+            x0 = std::min(x0, vertices_[v].x);
+            x1 = std::max(x1, vertices_[v].x);
+            y0 = std::min(y0, vertices_[v].y);
+            y1 = std::max(y1, vertices_[v].y);
+        }
+        x0 = std::floor(std::max(x0, c.clip.x0)) - 1, y0 = std::floor(std::max(y0, c.clip.y0)) - 1;
+        x1 = std::ceil(std::min(x1, c.clip.x1)) + 1, y1 = std::ceil(std::min(y1, c.clip.y1)) + 1;
+        uint32_t key = static_cast<uint32_t>(i);
+        for (size_t j = 0; j < i; ++j)
+            if (cmds[j].texture == c.texture && cmds[j].blend == c.blend && cmds[j].clip == c.clip) {
+                key = placed_[j].key;
+                break;
+            }
+        // Drawn after everything it overlaps: at the same depth as an earlier command of its
+        // own key (they may join), one deeper than any other.
+        uint32_t depth = 0;
+        for (size_t j = 0; j < i; ++j) {
+            const Placed& o = placed_[j];
+            if (o.x1 <= x0 || x1 <= o.x0 || o.y1 <= y0 || y1 <= o.y0) continue;
+            depth = std::max(depth, o.depth + (o.key == key ? 0u : 1u));
+        }
+        placed_[i] = {x0, y0, x1, y1, depth, key};
+    }
+    order_.resize(n);
+    for (size_t i = 0; i < n; ++i) order_[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+        return placed_[a].depth != placed_[b].depth ? placed_[a].depth < placed_[b].depth : placed_[a].key < placed_[b].key;
+    });
+    bool moved = false;
+    for (size_t i = 1; i < n && !moved; ++i) moved = placed_[order_[i]].key == placed_[order_[i - 1]].key;
+    if (!moved) return;  // nothing would join: the list stays as it is
+    // Rewritten in the new order, each run of one key one command counting from its own first vertex.
+    batchedVertices_.resize(vertexCount_);
+    batchedIndices_.resize(indexCount_);
+    batchedCommands_.clear();
+    uint32_t vOut = 0, iOut = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const DrawCommand& c = cmds[order_[k]];
+        const bool joins = k > 0 && placed_[order_[k]].key == placed_[order_[k - 1]].key;
+        if (!joins) batchedCommands_.push_back({c.texture, c.clip, c.blend, iOut, 0, vOut, 0});
+        DrawCommand& into = batchedCommands_.back();
+        const uint32_t offset = vOut - into.firstVertex;
+        std::copy(vertices_.begin() + c.firstVertex, vertices_.begin() + c.firstVertex + c.vertexCount,
+                  batchedVertices_.begin() + vOut);
+        for (uint32_t i = 0; i < c.indexCount; ++i) batchedIndices_[iOut + i] = indices_[c.firstIndex + i] + offset;
+        vOut += c.vertexCount;
+        iOut += c.indexCount;
+        into.vertexCount += c.vertexCount;
+        into.indexCount += c.indexCount;
+    }
+    // The arrays swap places, so each keeps its capacity for the next frame.
+    std::swap(vertices_, batchedVertices_);
+    std::swap(indices_, batchedIndices_);
+    std::swap(commands_, batchedCommands_);
+    if (vertices_.size() < batchedVertices_.size()) vertices_.resize(batchedVertices_.size());
+    if (indices_.size() < batchedIndices_.size()) indices_.resize(batchedIndices_.size());
+    commandFirstVertex_ = commands_.back().firstVertex;
 }
 
 }  // namespace mirel

@@ -59,6 +59,13 @@ public:
     void AddTriangles(Texture* texture, const Vertex* vertices, size_t vertexCount, const uint32_t* indices,
                       size_t indexCount, const ClipRect& clip, BlendMode blend = BlendMode::Alpha);
 
+    // Once the frame's geometry is all in: lets commands of the same texture, clip and blend come
+    // together and joins them, so a screen's labels on the shared text atlas draw in one call
+    // although pictures lie between them in draw order. A command moves only past commands whose
+    // pixels it cannot touch (bounds with clips, widened to whole pixels), so the frame looks
+    // the same. Marks taken before are no longer valid.
+    void Batch();
+
     std::span<const Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }
     std::span<const uint32_t> indices() const { return {indices_.data(), indexCount_}; }
     const std::vector<DrawCommand>& commands() const;
@@ -93,6 +100,16 @@ private:
     mutable std::vector<DrawCommand> commands_;
     uint32_t commandFirstVertex_ = 0;
     size_t quads_ = 0;
+    // Batch's working space, kept between frames like the arrays above.
+    struct Placed {
+        float x0, y0, x1, y1;  // pixels the command may touch
+        uint32_t depth, key;
+    };
+    std::vector<Placed> placed_;
+    std::vector<uint32_t> order_;
+    std::vector<Vertex> batchedVertices_;
+    std::vector<uint32_t> batchedIndices_;
+    std::vector<DrawCommand> batchedCommands_;
 };
 
 // Inline: every picture of every frame goes through these.

@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include <signal.h>
+#include <time.h>
 
 namespace mirel {
 
@@ -128,11 +129,21 @@ bool FrameLoop::PollEvents() {
 void FrameLoop::Draw() {
     if (!backend_) return;
     UISystem::Get().BuildDrawList(drawList_);
+    drawList_.Batch();
     backend_->Clear({0.12f, 0.1f, 0.14f, 1});
     backend_->Draw(drawList_);
 }
 
+namespace {
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+}  // namespace
+
 bool FrameLoop::Frame() {
+    const double cpuStart = ThreadCpuMs();
     bool running = PollEvents();
     float dt = kFixedDt;
     if (!options_.headless && window_->sdlStarted) {
@@ -157,6 +168,10 @@ bool FrameLoop::Frame() {
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
     Input::EndFrame();
+    if (const double cpu = ThreadCpuMs() - cpuStart; cpu > slowestFrameCpuMs_) {
+        slowestFrameCpuMs_ = cpu;
+        slowestFrame_ = frames_;
+    }
     ++frames_;
     return running && !exitRequested() && !caughtSignal;
 }

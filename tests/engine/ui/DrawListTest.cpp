@@ -1,4 +1,5 @@
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UIFixture.h"
@@ -230,6 +231,89 @@ TEST_F(UITest, ACroppedPictureDrawsItsPartWhereItSat) {
         EXPECT_NEAR(list.vertices()[i].u, simple[i].u, 1e-5f);
         EXPECT_NEAR(list.vertices()[i].v, simple[i].v, 1e-5f);
     }
+}
+
+}  // namespace
+}  // namespace mirel
+
+namespace mirel {
+namespace {
+
+// Batching: commands of one texture come together past pictures they do not overlap, never past
+// one they do, and the frame looks the same as drawn in the order it was built.
+TEST(DrawListBatch, LabelsJoinPastPicturesTheyDoNotTouchAndStayBehindOnesTheyDo) {
+    auto atlas = Texture::Create(PixelBuffer::Filled(2, 2, 0xFFFFFFFFu), "atlas");
+    auto picture = Texture::Create(PixelBuffer::Filled(2, 2, 0xFFFFFFFFu), "picture");
+    struct Case {
+        const char* name;
+        float pictureX;  // the picture between two labels at x 0..50 and 100..150
+        size_t commands;
+    } cases[] = {
+        {"the picture apart from both", 300, 2},
+        {"the picture under the second label", 120, 3},
+        {"the picture touching the second label's edge", 150.5f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.AddRect(atlas.get(), Matrix2D{}, {0, 0, 50, 20}, 0, 0, 1, 1, 0xFFFFFFFFu, {});
+        list.AddRect(picture.get(), Matrix2D{}, {c.pictureX, 0, 40, 20}, 0, 0, 1, 1, 0xFFFFFFFFu, {});
+        list.AddRect(atlas.get(), Matrix2D{}, {100, 0, 50, 20}, 0, 0, 1, 1, 0xFFFFFFFFu, {});
+        list.Batch();
+        ASSERT_EQ(list.commands().size(), c.commands);
+        EXPECT_EQ(list.commands()[0].texture, atlas.get());
+        if (c.commands == 2) {
+            EXPECT_EQ(list.commands()[0].vertexCount, 8u);
+        } else {
+            EXPECT_EQ(list.commands()[2].texture, atlas.get());
+        }
+    }
+}
+
+// Hundreds of overlapping, clipped, half-transparent pieces of a few textures, some additive,
+// drawn by the real renderer as built and batched: the same pixels, in fewer calls.
+TEST_F(UITest, ABatchedFrameLooksTheSameAsTheFrameAsBuilt) {
+    std::string error;
+    driver.reset();
+    loop.reset();
+    loop = testing::HeadlessBoot::Open(error, 400, 300);
+    ASSERT_TRUE(loop) << error;
+    RenderBackend& backend = *loop->backend();
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (uint32_t colour : {0xFF2040C0u, 0x20FF40FFu, 0x4020FF80u, 0xFFFFFF40u}) {
+        PixelBuffer p = PixelBuffer::Filled(8, 8, colour);
+        p.at(3, 3)[3] = 0;  // a hole, so sampling positions matter
+        textures.push_back(Texture::Create(std::move(p), "t"));
+    }
+    uint32_t seed = 12345;
+    const auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    DrawList list;
+    const ClipRect clips[] = {{}, {50.5f, 40.2f, 250.7f, 200.4f}};
+    for (int i = 0; i < 300; ++i) {
+        Texture* t = next(5) == 4 ? nullptr : textures[next(4)].get();
+        const Rect r{static_cast<float>(next(380)) - 10, static_cast<float>(next(280)) - 10, 4.0f + static_cast<float>(next(60)),
+                     4.0f + static_cast<float>(next(40))};
+        const uint32_t colour = 0x80FFFFFFu | (next(255) << 24) >> 1;
+        list.AddRect(t, Matrix2D{}, r, 0, 0, 1, 1, colour, clips[next(2)], next(6) == 0 ? BlendMode::Additive : BlendMode::Alpha);
+    }
+    DrawList batched = list;
+    batched.Batch();
+    EXPECT_LT(batched.commands().size(), list.commands().size());
+    const auto draw = [&](DrawList& l) {
+        backend.Clear({0.1f, 0.2f, 0.3f, 1});
+        backend.Draw(l);
+        PixelBuffer p;
+        EXPECT_TRUE(backend.ReadPixels(p));
+        return p;
+    };
+    const PixelBuffer asBuilt = draw(list), joined = draw(batched);
+    ASSERT_EQ(asBuilt.rgba.size(), joined.rgba.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < asBuilt.rgba.size(); i += 4) differing += std::memcmp(&asBuilt.rgba[i], &joined.rgba[i], 4) != 0;
+    EXPECT_EQ(differing, 0u) << "of " << asBuilt.rgba.size() / 4 << " pixels";
 }
 
 }  // namespace
