@@ -1,6 +1,6 @@
 // The dress panel: building it for the theme with the most items against making the same copies
 // of its templates with nothing bound, and a steady frame of the built panel against a bare walk
-// over its nodes. The opening leaves its large pictures to the frames after it (DressPictures);
+// over its nodes. The opening leaves its large pictures to the frames after it (PictureQueue);
 // BM_DressBuildWithPictures shows what they add.
 #include "tests/support/AllocationCounter.h"
 #include "bench/BenchRatio.h"
@@ -22,7 +22,7 @@
 #include "game/data/PlayerPrefsData.h"
 #include "game/dressup/BigEquipTypeContent.h"
 #include "game/dressup/DressPanel.h"
-#include "game/dressup/DressPictures.h"
+#include "game/data/PictureQueue.h"
 #include "game/dressup/LittleItem.h"
 #include "game/dressup/LittleTypeContent.h"
 #include "game/dressup/MakeUpToolsItemState.h"
@@ -157,7 +157,7 @@ void BM_DressBuildWithPictures(benchmark::State& state) {
     ClosePanel();
     for (auto _ : state) {
         DressPanel* panel = OpenPanel();
-        DressPictures::Instance()->Flush();
+        PictureQueue::Instance()->Flush();
         benchmark::DoNotOptimize(panel);
         state.PauseTiming();
         ClosePanel();

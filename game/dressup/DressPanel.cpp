@@ -20,7 +20,7 @@
 #include "game/data/CommonData.h"
 #include "game/data/LoaderManager.h"
 #include "game/dressup/BigEquipTypeContent.h"
-#include "game/dressup/DressPictures.h"
+#include "game/data/PictureQueue.h"
 #include "game/dressup/DressUpMananger.h"
 #include "game/dressup/LittleItem.h"
 #include "game/dressup/LittleTypeContent.h"
@@ -133,7 +133,7 @@ void DressPanel::StopListening() {
 void DressPanel::OnDestroy() {
     // A panel taken down with the scene never ran Destroy: nobody may call it afterwards.
     StopListening();
-    DressPictures::Instance()->Clear();
+    PictureQueue::Instance()->Clear();
     PanelBase::OnDestroy();
 }
 
@@ -199,7 +199,7 @@ void DressPanel::InitComponent() {
     if (!theme) throw std::runtime_error(fmt::format("DressPanel: theme {} is not in Table/Country", gm->themeID));
     // A full-screen picture takes longer to decode than the rest of the build: it comes on the
     // panel's first frame, over a plain backdrop until then.
-    DressPictures* pictures = DressPictures::Instance();
+    PictureQueue* pictures = PictureQueue::Instance();
     pictures->Clear();
     BG->setSprite(nullptr);
     BG->setColor(kBackdrop);
@@ -252,7 +252,7 @@ void DressPanel::InitButtonOnClick() {
     OnClickEventForButton(SettingButton, [this] { OpenSettings(); });
 }
 
-void DressPanel::Update() { DressPictures::Instance()->Step(); }
+void DressPanel::Update() { PictureQueue::Instance()->Step(); }
 
 void DressPanel::BuildDressUp() {
     GameManager* gm = GameManager::Instance();
@@ -529,7 +529,7 @@ bool DressPanel::IsLookReady() {
 }
 
 void DressPanel::CloseAnimation() {
-    DressPictures::Instance()->Clear();
+    PictureQueue::Instance()->Clear();
     EventCenter::Broadcast(PoolRecycle::RecycleBigEquipTypeItem);
     EventCenter::Broadcast(PoolRecycle::RecycleRoleItem);
     PanelBase::CloseAnimation();

@@ -10,7 +10,7 @@
 #include "game/data/DressUpData.h"
 #include "game/data/GameBigTypeDataBase.h"
 #include "game/data/MakeUpData.h"
-#include "game/dressup/DressPictures.h"
+#include "game/data/PictureQueue.h"
 #include "game/dressup/DressUpMananger.h"
 #include "game/dressup/Role.h"
 #include "game/framework/EventCenter.h"
@@ -51,7 +51,7 @@ void LittleItem::LoadIcon() {
     if (iconLoaded_ || !icon_) return;
     iconLoaded_ = true;
     if (const GameBigTypeDataBase* record = DressUpMananger::CategoryRecord(item_->BigEquipTypeID))
-        DressPictures::Instance()->Request(icon_, record->path, std::to_string(item_->ID));
+        PictureQueue::Instance()->Request(icon_, record->path, std::to_string(item_->ID));
 }
 
 bool LittleItem::selected() const { return selected_ && selected_->gameObject()->activeSelf(); }

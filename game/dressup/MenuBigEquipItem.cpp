@@ -13,7 +13,7 @@
 #include "game/data/MakeUpEquipTypeData.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/dressup/BigEquipTypeContent.h"
-#include "game/dressup/DressPictures.h"
+#include "game/data/PictureQueue.h"
 #include "game/dressup/LittleTypeContent.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventTypes.h"
@@ -100,7 +100,7 @@ void MenuBigEquipItem::Bind(GameObject* node, const char* iconGroup, const char*
     } else {
         if (lockBG_) {
             lockBG_->SetActive(true);
-            if (auto* image = lockBG_->GetComponent<Image>()) DressPictures::Instance()->Request(image, "UnLockBigType", record_->path);
+            if (auto* image = lockBG_->GetComponent<Image>()) PictureQueue::Instance()->Request(image, "UnLockBigType", record_->path);
         }
         if (tip_) {
             LanguageManager* texts = LanguageManager::Instance();
@@ -112,7 +112,7 @@ void MenuBigEquipItem::Bind(GameObject* node, const char* iconGroup, const char*
     lockedTapCount_ = 0;
     if (!listening_) EventCenter::AddListener(FrameEventType::OnMouseClickDown, this, &MenuBigEquipItem::ChangeTipState);
     listening_ = true;
-    DressPictures* pictures = DressPictures::Instance();
+    PictureQueue* pictures = PictureQueue::Instance();
     pictures->Request(normalIcon_, iconBgGroup, record_->path);
     pictures->Request(selectedIcon_, iconGroup, record_->path);
 }

@@ -13,7 +13,7 @@
 #include "game/data/GameItemBase.h"
 #include "game/data/LoaderManager.h"
 #include "game/data/PlayerPrefsData.h"
-#include "game/dressup/DressPictures.h"
+#include "game/data/PictureQueue.h"
 #include "game/dressup/DressUpMananger.h"
 #include "game/dressup/MakeUpMask.h"
 #include "game/dressup/MakeUpToolsItemState.h"
@@ -74,7 +74,7 @@ void Role::Awake() {
             return;
         }
         if (auto* image = node->GetComponent<Image>(); image && !image->sprite())
-            DressPictures::Instance()->Request(image, "", child, [](Image& shown) { shown.SetNativeSize(); });
+            PictureQueue::Instance()->Request(image, "", child, [](Image& shown) { shown.SetNativeSize(); });
         layers.Register(node, layer, "Role");
     };
     bare("face", HeadLayer);
@@ -114,7 +114,7 @@ void Role::ClearLayer(GameObject* layer) {
     while (i < layer->childCount()) {
         GameObject* piece = layer->GetChild(i);
         std::erase_if(pieceById, [piece](const auto& entry) { return entry.second.get() == piece; });
-        if (auto* image = piece->GetComponent<Image>()) DressPictures::Instance()->Cancel(image);
+        if (auto* image = piece->GetComponent<Image>()) PictureQueue::Instance()->Cancel(image);
         // Returning a piece takes it out of the layer; anything not from a pool is left alone.
         if (Pool* pool = PoolManager::GetPool(piece)) ReturnPiece(piece, *pool);
         else ++i;
@@ -123,7 +123,7 @@ void Role::ClearLayer(GameObject* layer) {
 
 void Role::ReturnPiece(GameObject* piece, Pool& pool) {
     if (auto* image = piece->GetComponent<Image>()) {
-        DressPictures::Instance()->Cancel(image);
+        PictureQueue::Instance()->Cancel(image);
         image->setSprite(nullptr);
     }
     pool.Despawn(piece);
@@ -173,7 +173,7 @@ void Role::Put(GameItemBase* item, bool asDefault) {
     auto* image = piece->GetComponent<Image>();
     if (!image) return;
     const bool startEmpty = !asDefault;
-    DressPictures::Instance()->Request(image, "", picture, [this, ref = Ref<Role>(this), painted, startEmpty](Image& shown) {
+    PictureQueue::Instance()->Request(image, "", picture, [this, ref = Ref<Role>(this), painted, startEmpty](Image& shown) {
         shown.SetNativeSize();
         if (painted && ref) StartMask(shown.gameObject(), startEmpty);
     });
@@ -247,7 +247,7 @@ void Role::RecyclePieces() {
             for (auto& copy : pool->active)
                 if (GameObject* piece = copy.get())
                     if (auto* image = piece->GetComponent<Image>()) {
-                        DressPictures::Instance()->Cancel(image);
+                        PictureQueue::Instance()->Cancel(image);
                         image->setSprite(nullptr);
                     }
         PoolManager::DeactivatePool(*prefab);

@@ -71,7 +71,7 @@ public:
     // The layer node of a layer number, or null.
     GameObject* Layer(int layerNumber) const;
 
-    // While held, the pieces put on get their pictures on later frames (DressPictures; a model
+    // While held, the pieces put on get their pictures on later frames (PictureQueue; a model
     // piece is a large picture to decode). The dress panel holds them while it puts on the default
     // outfit: the model is still invisible then, so the panel opens without waiting for them.
     void HoldPictures(bool hold) { holdPictures_ = hold; }

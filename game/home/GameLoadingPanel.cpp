@@ -1,12 +1,15 @@
 #include "game/home/GameLoadingPanel.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/PictureQueue.h"
 #include "game/data/PlayerPrefsData.h"
 #include "game/framework/PanelController.h"
+#include "game/guide/GuidePanel.h"
 #include "game/home/HomePanel.h"
 
 #include <cmath>
@@ -43,7 +46,16 @@ void GameLoadingPanel::Inited() {
     if (loadingProgressTxt) loadingProgressTxt->setText("0%");
 }
 
-void GameLoadingPanel::OnShow(const PanelPara&) { PlaySequence(); }
+void GameLoadingPanel::OnShow(const PanelPara&) {
+    PlaySequence();
+    PictureQueue* queue = PictureQueue::Instance();
+    if (auto home = Resources::LoadTemplate(HomePanel::kTemplatePath)) queue->WarmTemplate(*home);
+    // The guide opens over the home screen at the hand-over while the tutorial is due.
+    if (PlayerPrefsData::IsGuide() && !PlayerPrefsData::IsGuideComplete())
+        if (auto guide = Resources::LoadTemplate(GuidePanel::kTemplate)) queue->WarmTemplate(*guide);
+}
+
+void GameLoadingPanel::Update() { PictureQueue::Instance()->Step(); }
 
 void GameLoadingPanel::PlaySequence() {
     Sequence seq = Sequence::Create();
@@ -96,6 +108,8 @@ Routine GameLoadingPanel::WriteProgress() {
 void GameLoadingPanel::HandOver() {
     if (PlayerPrefsData::IsGuideComplete()) PlayerPrefsData::SetIsGuide(false);
     PanelController* pc = PanelController::Instance();
+    // A picture still decoding is waited for rather than decoded a second time by the opening.
+    PictureQueue::Instance()->Flush();
     pc->Open(HomePanel::kPanelName);
     Close();
     if (PlayerPrefsData::IsGuide()) pc->Open("GuidePanel");

@@ -12,7 +12,9 @@ class Text;
 
 // The first screen after start-up. It waits for nothing: a light sweeps over the logo, the title
 // pops in, the loading bar fills in 2 s, and after about 4.4 s it opens the home panel, closes
-// itself and, while the tutorial is due, opens the guide on top.
+// itself and, while the tutorial is due, opens the guide on top. Meanwhile the pictures of the
+// home panel (and of the guide, when due) are decoded off the main thread and kept, so the home
+// screen opens without decoding them.
 class GameLoadingPanel : public PanelBase {
     MIREL_PANEL(GameLoadingPanel)
 public:
@@ -34,6 +36,7 @@ public:
     void OnInit() override;
     void Inited() override;
     void OnShow(const PanelPara& para) override;
+    void Update() override;
     void Destroy(PanelBase* panel, const std::string& name) override;
 
     // The percentage the bar shows for a fill at x: "0%" at -oriPosX, "100%" at 0.

@@ -32,7 +32,7 @@ namespace mirel {
 MIREL_REGISTER_PANEL(HomePanel);
 
 void HomePanel::OnInit() {
-    resourcePath = "Corvel/Prefabs/Panels/HomePanel";
+    resourcePath = kTemplatePath;
     cacheType = CacheType::RealTime;
     panelOrder = PanelOrder::Canvas;
     if (GameManager* gm = GameManager::Instance()) gm->gameScene = GameScene::HomePanel;

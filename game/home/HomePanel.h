@@ -18,6 +18,7 @@ class HomePanel : public PanelBase {
     MIREL_PANEL(HomePanel)
 public:
     static constexpr float kRewardLoopDelay = 0.5f;
+    static constexpr const char* kTemplatePath = "Corvel/Prefabs/Panels/HomePanel";
 
     Button* StartButton = nullptr;
     Text* startButtonText = nullptr;

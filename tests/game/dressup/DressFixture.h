@@ -17,7 +17,7 @@
 #include "game/data/TableManager.h"
 #include "game/dressup/BigEquipTypeContent.h"
 #include "game/dressup/DressPanel.h"
-#include "game/dressup/DressPictures.h"
+#include "game/data/PictureQueue.h"
 #include "game/dressup/DressUpMananger.h"
 #include "game/dressup/LittleItem.h"
 #include "game/dressup/LittleTypeContent.h"
@@ -114,10 +114,10 @@ protected:
     // Opens the dress panel and lets the pictures that come after the opening arrive.
     DressPanel* Open(int theme = 103) {
         DressPanel* panel = OpenFirstFrame(theme);
-        for (int i = 0; i < 600 && !DressPictures::Instance()->empty(); ++i) Frames(1);
+        for (int i = 0; i < 600 && !PictureQueue::Instance()->empty(); ++i) Frames(1);
         // Test frames take no time, the decoding threads do: what is still decoding is waited for.
-        DressPictures::Instance()->Flush();
-        EXPECT_TRUE(DressPictures::Instance()->empty());
+        PictureQueue::Instance()->Flush();
+        EXPECT_TRUE(PictureQueue::Instance()->empty());
         return panel;
     }
     void Close() {

@@ -96,8 +96,8 @@ TEST_F(DressTest, PicturesArriveOnTheFramesAfterTheOpeningAndHiddenListsWaitUnti
     DressPanel* panel = OpenFirstFrame();
     auto icon = [](int id) { return Cell(id)->node()->Find("Icon")->GetComponent<Image>()->sprite(); };
     auto settle = [this] {
-        for (int i = 0; i < 600 && !DressPictures::Instance()->empty(); ++i) Frames(1);
-        DressPictures::Instance()->Flush();  // test frames take no time, the decoding threads do
+        for (int i = 0; i < 600 && !PictureQueue::Instance()->empty(); ++i) Frames(1);
+        PictureQueue::Instance()->Flush();  // test frames take no time, the decoding threads do
     };
     settle();
     EXPECT_NE(panel->BG->sprite(), nullptr);

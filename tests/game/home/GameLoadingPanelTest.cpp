@@ -1,5 +1,7 @@
+#include "engine/assets/PictureCache.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/data/PictureQueue.h"
 #include "game/home/GameLoadingPanel.h"
 
 #include "tests/game/home/HomeFixture.h"
@@ -42,6 +44,21 @@ TEST_F(GameLoadingPanelTest, PercentageFollowsTheFillAndTheHomePanelTakesOver) {
     EXPECT_TRUE(home->activeInHierarchy());
     EXPECT_EQ(PanelCopy("CanvasTips", "GameLoadingPanel"), nullptr);
     EXPECT_EQ(PanelController::Instance()->Get(GameLoadingPanel::kPanelName), nullptr);
+}
+
+// While the bar fills, the home panel's pictures are decoded off the main thread and kept: the
+// home screen's opening decodes only the two its code picks (the avatar, the next reward's icon).
+TEST_F(GameLoadingPanelTest, TheHomeScreenOpensWithItsPicturesAlreadyDecoded) {
+    PictureCache::Get().Clear();
+    PanelController::Instance()->Open(GameLoadingPanel::kPanelName);
+    Seconds(4.3f);
+    ASSERT_EQ(PanelCopy("Canvas", "HomePanel"), nullptr);
+    PictureQueue::Instance()->Flush();  // test frames take no time, the decoding threads do
+    const uint64_t before = PictureCache::Get().decodes();
+    EXPECT_GE(before, 20u) << "the home panel's pictures were not decoded during loading";
+    Seconds(0.3f);
+    ASSERT_NE(PanelCopy("Canvas", "HomePanel"), nullptr);
+    EXPECT_LE(PictureCache::Get().decodes() - before, 2u);
 }
 
 TEST_F(GameLoadingPanelTest, ProgressTextRoundsToWholePercents) {

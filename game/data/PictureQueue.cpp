@@ -1,19 +1,21 @@
-#include "game/dressup/DressPictures.h"
+#include "game/data/PictureQueue.h"
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/PictureCache.h"
 #include "engine/assets/PictureFile.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Image.h"
 #include "game/data/LoaderManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 namespace mirel {
 
-void DressPictures::Request(Image* image, std::string group, std::string name, std::function<void(Image&)> then) {
+void PictureQueue::Request(Image* image, std::string group, std::string name, std::function<void(Image&)> then) {
     if (!image) return;
     Waiting w;
     w.image = image;
@@ -23,14 +25,46 @@ void DressPictures::Request(Image* image, std::string group, std::string name, s
     waiting_.push_back(std::move(w));
 }
 
-void DressPictures::Cancel(const Image* image) {
+void PictureQueue::Warm(std::string group, std::string name) {
+    Waiting w;
+    w.warmOnly = true;
+    w.group = std::move(group);
+    w.name = std::move(name);
+    waiting_.push_back(std::move(w));
+}
+
+void PictureQueue::WarmTemplate(const Template& t) {
+    std::vector<const nlohmann::json*> nodes{&t.root()};
+    while (!nodes.empty()) {
+        const nlohmann::json& node = *nodes.back();
+        nodes.pop_back();
+        if (auto it = node.find("components"); it != node.end() && it->is_array())
+            for (const nlohmann::json& c : *it) {
+                const std::string type = c.value("type", "");
+                if (type == "Image" && c.contains("sprite") && c["sprite"].is_string()) {
+                    const std::string ref = c["sprite"].get<std::string>();
+                    const size_t slash = ref.find('/');
+                    if (!ref.starts_with("@") || slash == std::string::npos) continue;
+                    std::string group = ref.substr(1, slash - 1);
+                    std::transform(group.begin(), group.end(), group.begin(), [](unsigned char ch) { return std::tolower(ch); });
+                    Warm(std::move(group), ref.substr(slash + 1));
+                } else if (type == "BundlePicture" && c.contains("picture") && c["picture"].is_string()) {
+                    Warm("", c["picture"].get<std::string>());
+                }
+            }
+        if (auto it = node.find("children"); it != node.end() && it->is_array())
+            for (const nlohmann::json& child : *it) nodes.push_back(&child);
+    }
+}
+
+void PictureQueue::Cancel(const Image* image) {
     for (size_t i = next_; i < waiting_.size(); ++i)
         if (waiting_[i].image.get() == image) waiting_[i].image.reset();
 }
 
-void DressPictures::Start(Waiting& w) {
+void PictureQueue::Start(Waiting& w) {
     w.started = true;
-    if (!w.image) return;  // cancelled
+    if (!w.image && !w.warmOnly) return;  // cancelled
     ILoader* loader = LoaderManager::Instance()->loader.get();
     if (!loader) return;
     std::shared_ptr<Bundle> bundle = loader->GetBundle(w.group.empty() ? "item/" + w.name : "thumb/" + w.group);
@@ -47,12 +81,12 @@ void DressPictures::Start(Waiting& w) {
     });
 }
 
-void DressPictures::StartAhead() {
+void PictureQueue::StartAhead() {
     for (size_t i = next_; i < waiting_.size() && i < next_ + kDecodingAhead; ++i)
         if (!waiting_[i].started) Start(waiting_[i]);
 }
 
-void DressPictures::Show(Waiting& w) {
+void PictureQueue::Show(Waiting& w) {
     if (!w.started) Start(w);
     std::shared_ptr<Texture> texture = std::move(w.ready);
     if (w.decoding.valid()) {
@@ -64,16 +98,20 @@ void DressPictures::Show(Waiting& w) {
             cache.Put(w.bundlePath, w.name, texture);
         }
     }
+    if (w.warmOnly) {
+        if (texture && RenderBackend::Current()) texture->Prepare(*RenderBackend::Current());
+        return;
+    }
     Image* image = w.image.get();
     if (!image) return;
-    if (!texture) Log::Errorf("DressPictures: no picture '{}' in '{}'", w.name, w.group.empty() ? "item/" + w.name : "thumb/" + w.group);
+    if (!texture) Log::Errorf("PictureQueue: no picture '{}' in '{}'", w.name, w.group.empty() ? "item/" + w.name : "thumb/" + w.group);
     // Uploaded now, inside the frame's budget, rather than all at once when the frame is drawn.
     if (texture && RenderBackend::Current()) texture->Prepare(*RenderBackend::Current());
     image->setSprite(texture ? Sprite::FromTexture(texture) : nullptr);
     if (w.then) w.then(*image);
 }
 
-void DressPictures::Step(double budgetSeconds) {
+void PictureQueue::Step(double budgetSeconds) {
     if (waiting_.empty()) return;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -95,7 +133,7 @@ void DressPictures::Step(double budgetSeconds) {
     }
 }
 
-void DressPictures::Flush() {
+void PictureQueue::Flush() {
     while (next_ < waiting_.size()) {
         Waiting w = std::move(waiting_[next_++]);
         Show(w);  // waits for its decoding
