@@ -166,16 +166,27 @@ uint32_t StampPixels(uint8_t* px, const uint8_t* alpha, int count, int midFrom, 
     return changed;
 }
 
-// std::floor and std::ceil cost a library call or a long sequence without SSE4; a stamp takes
-// two per row.
-int FloorToInt(float v) {
-    const int t = static_cast<int>(v);
-    return t - (v < static_cast<float>(t));
+// Floor and ceiling of four floats (std::floor and std::ceil cost a library call or a long
+// sequence without SSE4): truncated, then moved by the comparison, which gives -1 where true.
+I32x4 FloorLanes(F32x4 v) {
+    const I32x4 t = __builtin_convertvector(v, I32x4);
+    return t + (v < __builtin_convertvector(t, F32x4));
 }
-int CeilToInt(float v) {
-    const int t = static_cast<int>(v);
-    return t + (v > static_cast<float>(t));
+I32x4 CeilLanes(F32x4 v) {
+    const I32x4 t = __builtin_convertvector(v, I32x4);
+    return t - (v > __builtin_convertvector(t, F32x4));
 }
+// Correctly rounded, as std::sqrt is, so the lanes give what the single rows would.
+F32x4 SqrtLanes(F32x4 v) {
+#if defined(__SSE__)
+    return __builtin_ia32_sqrtps(v);
+#else
+    for (int i = 0; i < 4; ++i) v[i] = std::sqrt(v[i]);
+    return v;
+#endif
+}
+I32x4 MinLanes(I32x4 a, I32x4 b) { return a < b ? a : b; }
+I32x4 MaxLanes(I32x4 a, I32x4 b) { return a > b ? a : b; }
 
 }  // namespace
 
@@ -419,37 +430,48 @@ void MakeUpMask::StampLocal(Vector2 local) {
     const int jMin = std::max(cy - r, jTop - kept_.h + 1), jMax = std::min(cy + r - 1, jTop);
     if (iMin > iMax || jMin > jMax) return;
 
-    // First every row's runs of columns, which the processor can overlap row with row: the ends
-    // come from the circles and are settled by the exact test, as rounding can move them a column.
+    // First every row's runs of columns, four rows at a time: the ends come from the circles
+    // and are settled by the exact test, as rounding can move them a column. The lanes do what
+    // one row at a time would, in the same float operations.
     const float ri = static_cast<float>(std::max(r - feather, 0));
     const float rri = ri * ri;
-    runs_.resize(static_cast<size_t>(jMax - jMin + 1));
-    for (int j = jMin; j <= jMax; ++j) {
-        const float dy = static_cast<float>(j) - y;
-        const float dy2 = dy * dy;
-        auto inside = [x, dy2, rr](int i) {
-            const float dx = static_cast<float>(i) - x;
-            return dx * dx + dy2 <= rr;
+    const int rows = jMax - jMin + 1;
+    runs_.resize(static_cast<size_t>(rows + 3) / 4 * 4);
+    const F32x4 xs = {x, x, x, x}, rrs = {rr, rr, rr, rr}, rris = {rri, rri, rri, rri}, zero = {};
+    const I32x4 one = {1, 1, 1, 1}, iMins = {iMin, iMin, iMin, iMin}, iMaxs = {iMax, iMax, iMax, iMax};
+    for (int k = 0; k < rows; k += 4) {
+        const I32x4 js = I32x4{0, 1, 2, 3} + (jMin + k);
+        const F32x4 dy = __builtin_convertvector(js, F32x4) - y;
+        const F32x4 dy2 = dy * dy;
+        const auto inside = [&](I32x4 i) {
+            const F32x4 dx = __builtin_convertvector(i, F32x4) - xs;
+            return dx * dx + dy2 <= rrs;  // -1 where inside
         };
-        const float half = std::sqrt(std::max(rr - dy2, 0.0f));
-        int lo = CeilToInt(x - half), hi = FloorToInt(x + half);
-        const bool outerLo = inside(lo - 1), innerLo0 = inside(lo);
-        lo += outerLo ? -1 : (innerLo0 ? 0 : 1);
-        const bool outerHi = inside(hi + 1), innerHi0 = inside(hi);
-        hi += outerHi ? 1 : (innerHi0 ? 0 : -1);
+        const F32x4 room = rrs - dy2;
+        const F32x4 half = SqrtLanes(room > zero ? room : zero);
+        I32x4 lo = CeilLanes(xs - half), hi = FloorLanes(xs + half);
+        // lo moves out a column where the one before is inside, else in one unless lo is inside.
+        const I32x4 outerLo = inside(lo - one), innerLo0 = inside(lo);
+        lo += outerLo ? -one : (innerLo0 ? I32x4{} : one);
+        const I32x4 outerHi = inside(hi + one), innerHi0 = inside(hi);
+        hi += outerHi ? one : (innerHi0 ? I32x4{} : -one);
         // The middle needs no exact ends: a pixel of it taken for rim gets the full weight anyway.
-        int innerLo = hi + 1, innerHi = hi;  // a row of rim only
+        I32x4 innerLo = hi + one, innerHi = hi;  // a row of rim only
         if (feather == 0) {
             innerLo = lo, innerHi = hi;  // a hard disc: the middle is all of it
-        } else if (dy2 < rri) {
-            const float innerHalf = std::sqrt(rri - dy2);
-            innerLo = std::max(CeilToInt(x - innerHalf), lo);
-            innerHi = std::min(FloorToInt(x + innerHalf), hi);
-            if (innerLo > innerHi) innerLo = hi + 1, innerHi = hi;
+        } else {
+            const F32x4 innerRoom = rris - dy2;
+            const F32x4 innerHalf = SqrtLanes(innerRoom > zero ? innerRoom : zero);
+            const I32x4 inLo = MaxLanes(CeilLanes(xs - innerHalf), lo), inHi = MinLanes(FloorLanes(xs + innerHalf), hi);
+            const I32x4 some = (dy2 < rris) & (inLo <= inHi);
+            innerLo = some ? inLo : innerLo;
+            innerHi = some ? inHi : innerHi;
         }
         // The disc is cut to the kept pixels; its middle stays as the circle gives it, so the
         // three parts of the row never overlap.
-        runs_[static_cast<size_t>(j - jMin)] = {std::max(lo, iMin), std::min(hi, iMax), innerLo, innerHi};
+        const I32x4 cutLo = MaxLanes(lo, iMins), cutHi = MinLanes(hi, iMaxs);
+        for (int lane = 0; lane < 4; ++lane)
+            runs_[static_cast<size_t>(k + lane)] = {cutLo[lane], cutHi[lane], innerLo[lane], innerHi[lane]};
     }
 
     const bool on = aphValue > 0.5f;
