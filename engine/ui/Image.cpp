@@ -186,14 +186,32 @@ void Image::AddStoredPart(DrawList& list, const UINodeFrame& f, Texture* tex, co
     const float pw = static_cast<float>(s.pictureWidth), ph = static_cast<float>(s.pictureHeight);
     const float bu0 = static_cast<float>(s.placedX) / pw, bu1 = static_cast<float>(s.placedX + s.rect.w) / pw;
     const float bv0 = static_cast<float>(s.placedY) / ph, bv1 = static_cast<float>(s.placedY + s.rect.h) / ph;
-    const float cu0 = std::max(fu0, bu0), cu1 = std::min(fu1, bu1), cv0 = std::max(fv0, bv0), cv1 = std::min(fv1, bv1);
-    if (cu0 >= cu1 || cv0 >= cv1 || fu1 <= fu0 || fv1 <= fv0) return;  // all clear there
-    const float kx = r.width / (fu1 - fu0), ky = r.height / (fv1 - fv0);
-    const Rect part{r.x + (cu0 - fu0) * kx, r.y + (fv1 - cv1) * ky, (cu1 - cu0) * kx, (cv1 - cv0) * ky};
+    // Of the cell's span f0..f1 of the picture along one axis, the part c0..c1 the stored pixels
+    // cover, and in the cell's `length` where it starts from either end and how long it is.
+    // Borders that meet or cross leave the middle no span: it stretches the one line between
+    // them over the whole cell, as an uncropped picture does.
+    struct Cover {
+        float c0, c1, fromLow, fromHigh, size;
+    };
+    const auto cover = [](float f0, float f1, float b0, float b1, float length, Cover& out) {
+        if (f1 <= f0) {
+            const float line = (f0 + f1) / 2;
+            out = {line, line, 0, 0, length};
+            return line >= b0 && line <= b1;
+        }
+        out.c0 = std::max(f0, b0), out.c1 = std::min(f1, b1);
+        const float k = length / (f1 - f0);
+        out.fromLow = (out.c0 - f0) * k, out.fromHigh = (f1 - out.c1) * k, out.size = (out.c1 - out.c0) * k;
+        return out.c0 < out.c1;  // else all clear there
+    };
+    Cover cu, cv;
+    if (!cover(fu0, fu1, bu0, bu1, r.width, cu) || !cover(fv0, fv1, bv0, bv1, r.height, cv)) return;
+    // v counts from the top, the rectangle's y from the bottom.
+    const Rect part{r.x + cu.fromLow, r.y + cv.fromHigh, cu.size, cv.size};
     const float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
     auto tu = [&](float fu) { return (static_cast<float>(s.rect.x - s.placedX) + fu * pw) / tw; };
     auto tv = [&](float fv) { return (static_cast<float>(s.rect.y - s.placedY) + fv * ph) / th; };
-    list.AddRect(tex, f.toOutput, part, tu(cu0), tv(cv0), tu(cu1), tv(cv1), rgba, f.clip);
+    list.AddRect(tex, f.toOutput, part, tu(cu.c0), tv(cv.c0), tu(cu.c1), tv(cv.c1), rgba, f.clip);
 }
 
 void Image::PopulateFilled(DrawList& list, const UINodeFrame& f, Texture* tex, Color c, Rect r) {

@@ -233,6 +233,38 @@ TEST_F(UITest, ACroppedPictureDrawsItsPartWhereItSat) {
     }
 }
 
+// A cropped sliced picture whose borders meet (a bar as tall as its two end borders) stretches
+// the line between them over its middle: the bar has no gap, however tall it is drawn.
+TEST_F(UITest, ACroppedSlicedPictureWithMeetingBordersLeavesNoGapInItsMiddle) {
+    auto texture = Texture::Create(PixelBuffer::Filled(38, 6, 0xFFFFFFFFu), "bar");
+    texture->SetPlacement(40, 8, 1, 1);  // a clear pixel all round was cropped away
+    GameObject* node = FromJson(R"({ "name": "Bar", "rect": { "size": [400, 70] },
+                                     "components": [ { "type": "Image", "imageType": "Sliced" } ] })");
+    auto* image = node->GetComponent<Image>();
+    auto sprite = Sprite::FromTexture(texture);
+    for (float& b : sprite->border) b = 4;
+    image->setSprite(sprite);
+    driver->Frames(1);
+    DrawList list;
+    UISystem::Get().BuildDrawList(list);
+    std::vector<std::pair<float, float>> rows;  // each quad's span down the screen
+    for (size_t q = 0; q < list.quadCount(); ++q) {
+        float lo = 1e9f, hi = -1e9f;
+        for (size_t k = 0; k < 4; ++k) {
+            lo = std::min(lo, list.vertices()[q * 4 + k].y);
+            hi = std::max(hi, list.vertices()[q * 4 + k].y);
+        }
+        rows.emplace_back(lo, hi);
+    }
+    std::sort(rows.begin(), rows.end());
+    ASSERT_FALSE(rows.empty());
+    float reached = rows.front().second;
+    for (const auto& [lo, hi] : rows) {
+        EXPECT_LE(lo, reached + 0.01f) << "a gap from " << reached << " to " << lo;
+        reached = std::max(reached, hi);
+    }
+}
+
 }  // namespace
 }  // namespace mirel
 
