@@ -1,5 +1,6 @@
 #include "engine/assets/PictureCache.h"
 #include "engine/ui/Image.h"
+#include "game/data/PictureQueue.h"
 #include "game/home/HomePanel.h"
 #include "tests/game/contest/ContestFixture.h"
 
@@ -40,7 +41,10 @@ TEST_F(PictureReuseTest, ComingHomeFromTheDressScreenDecodesNoPicture) {
     Seconds(4);
     ASSERT_NE(PanelCopy("Canvas", "DressPanel"), nullptr);
     EXPECT_EQ(PanelCopy("Canvas", HomePanel::kPanelName), nullptr);  // home was destroyed, not hidden
-    Seconds(2);  // the model's and the menus' pictures are up
+    Seconds(2);
+    // The model's and the menus' pictures are up: test frames take no time, the decoding threads
+    // do, and one put up late would count as the return's decode.
+    PictureQueue::Instance()->Flush();
     ASSERT_TRUE(TapPath("CanvasRoot/Canvas/DressPanel(Clone)/UI/Left/BackButton"));
     Seconds(0.5f);
 
