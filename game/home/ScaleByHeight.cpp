@@ -16,6 +16,7 @@ void ScaleByHeight::Load(TemplateReader& r) {
     toHeight = r.Float("toHeight", toHeight);
     toScale = r.Float("toScale", toScale);
     if (toHeight <= fromHeight) r.Fail("toHeight", "must be above fromHeight");
+    coverWidth = r.Bool("coverWidth", coverWidth);
 }
 
 float ScaleByHeight::ScaleFor(float height) const {
@@ -23,11 +24,17 @@ float ScaleByHeight::ScaleFor(float height) const {
     return fromScale + (toScale - fromScale) * t;
 }
 
+float ScaleByHeight::ScaleFor(float parentWidth, float parentHeight, float width) const {
+    const float s = ScaleFor(parentHeight);
+    return coverWidth && width > 0 ? std::max(s, parentWidth / width) : s;
+}
+
 void ScaleByHeight::Apply() {
     GameObject* parent = gameObject()->parent();
     if (!parent) return;
-    const float s = ScaleFor(parent->transform().rect().height);
     RectTransform& rt = gameObject()->transform();
+    const Rect& frame = parent->transform().rect();
+    const float s = ScaleFor(frame.width, frame.height, rt.rect().width);
     if (rt.localScale().x != s) rt.setLocalScale({s, s, 1});
 }
 
