@@ -13,17 +13,18 @@ struct TextAtlas::Slot::Page {
         std::vector<std::pair<int, int>> used;  // [x0, x1) of the blocks on it, by x
     };
     std::shared_ptr<Texture> texture;
+    int size = kPageSize;        // width and height
     std::vector<Shelf> shelves;  // by y
     int top = 0;                 // the first row below every shelf
     int slots = 0;
 
-    static int Gap(const Shelf& s, int width) {
+    int Gap(const Shelf& s, int width) const {
         int x = 0;
         for (auto [x0, x1] : s.used) {
             if (x0 - x >= width) return x;
             x = x1;
         }
-        return kPageSize - x >= width ? x : -1;
+        return size - x >= width ? x : -1;
     }
 
     bool Allocate(int w, int h, IntRect& out) {
@@ -39,7 +40,7 @@ struct TextAtlas::Slot::Page {
         }
         if (!best) {
             const int height = (h + 3) / 4 * 4;
-            if (top + height > kPageSize) return false;
+            if (top + height > size || w > size) return false;
             shelves.push_back({top, height, {}});
             top += height;
             best = &shelves.back();
@@ -94,7 +95,8 @@ std::shared_ptr<TextAtlas::Slot> TextAtlas::Place(PixelBuffer pixels, bool share
         }
     if (!page) {
         page = std::make_shared<Slot::Page>();
-        page->texture = Texture::Create(PixelBuffer::Filled(kPageSize, kPageSize, 0), "text atlas", true);
+        if (!pages_.empty() && w + 2 <= kOverflowPageSize && h + 2 <= kOverflowPageSize) page->size = kOverflowPageSize;
+        page->texture = Texture::Create(PixelBuffer::Filled(page->size, page->size, 0), "text atlas", true);
         pages_.push_back(page);
         page->Allocate(w + 2, h + 2, padded);
     }

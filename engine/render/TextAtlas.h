@@ -11,10 +11,12 @@ namespace mirel {
 // draw in a handful of batches instead of one draw call each. Each label's block sits on its
 // page inside a transparent one-pixel border, so filtering never reads a neighbour; its space
 // goes back to the page when its slot is dropped, and a page nothing uses any more is let go.
-// A block too large for a page gets a texture of its own.
+// The first page holds a screen's labels; pages after it, what overflows while two screens'
+// labels are alive at once, are smaller where the block allows. A block too large for a page
+// gets a texture of its own.
 class TextAtlas {
 public:
-    static constexpr int kPageSize = 512;
+    static constexpr int kPageSize = 512, kOverflowPageSize = 256;
 
     class Slot {
     public:

@@ -21,8 +21,9 @@ struct TextStyle {
 };
 
 struct TextBlock {
-    PixelBuffer pixels;       // rendered at pixelScale
-    float width = 0, height = 0;  // in canvas units
+    PixelBuffer pixels;           // rendered at pixelScale: the columns the lines cover
+    float width = 0, height = 0;  // the laid-out block, in canvas units
+    float pixelsX = 0;            // where the pixels' first column sits in the block, canvas units
 };
 
 // Lays out and draws UTF-8 text (Latin and CJK): line breaks at spaces, and between any two

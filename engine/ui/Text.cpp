@@ -89,6 +89,8 @@ void Text::Populate(DrawList& list, const UINodeFrame& f) {
         TextBlock block;
         if (!TextRasterizer::Render(text_, style, f.pixelScale, block)) return;
         blockSize_ = {block.width, block.height};
+        pixelsX_ = block.pixelsX;
+        pixelsWidth_ = static_cast<float>(block.pixels.width) / f.pixelScale;
         blockGrow_ = 0;
         if (outlinePx > 0) {
             PixelBuffer outlined = OutlinePixels(block.pixels, {0, 0, block.pixels.width, block.pixels.height}, outlinePx,
@@ -111,7 +113,7 @@ void Text::Populate(DrawList& list, const UINodeFrame& f) {
     float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - blockSize_.x) / 2 : r.x + r.width - blockSize_.x;
     float y = row == 0 ? r.y + r.height - blockSize_.y : row == 1 ? r.y + (r.height - blockSize_.y) / 2 : r.y;
     const float g = blockGrow_;
-    const Rect box{x - g, y - g, blockSize_.x + 2 * g, blockSize_.y + 2 * g};
+    const Rect box{x + pixelsX_ - g, y - g, pixelsWidth_ + 2 * g, blockSize_.y + 2 * g};
     list.AddRect(slot_->texture(), f.toOutput, box, slot_->u0(), slot_->v0(), slot_->u1(), slot_->v1(),
                  DrawList::PackColor(c), f.clip);
 }

@@ -62,7 +62,8 @@ private:
     int renderedOutlinePx_ = 0;
     uint32_t renderedOutlineColor_ = 0;
     bool renderedShared_ = true;
-    Vector2 blockSize_;
+    Vector2 blockSize_;  // the laid-out block, aligned in the rectangle
+    float pixelsX_ = 0, pixelsWidth_ = 0;  // the columns of it the pixels hold
     float blockGrow_ = 0;
     std::string measuredText_;
     TextStyle measuredStyle_;

@@ -215,14 +215,25 @@ bool TextRasterizer::Render(const std::string& text, const TextStyle& st, float 
     if (!DoLayout(text, st, scale, L)) return false;
     int blockW = L.widthPx;
     if (st.wrapWidth > 0) blockW = std::max(blockW, static_cast<int>(st.wrapWidth * scale));
-    out.pixels = PixelBuffer::Filled(std::max(1, blockW), std::max(1, L.heightPx), 0);
+    // Where each line starts in the block; only the columns the lines cover are kept, so a
+    // short label in a wide box does not carry the box's width of clear pixels.
+    std::vector<int> xs(L.lines.size()), ws(L.lines.size());
+    int minX = blockW, maxX = 0;
+    for (size_t i = 0; i < L.lines.size(); ++i) {
+        if (L.lines[i].empty()) continue;
+        ws[i] = TextWidth(L.font, L.lines[i]) + 2 * L.outlinePx;
+        xs[i] = st.align == HAlign::Left ? 0 : st.align == HAlign::Center ? (blockW - ws[i]) / 2 : blockW - ws[i];
+        minX = std::min(minX, xs[i]);
+        maxX = std::max(maxX, xs[i] + ws[i]);
+    }
+    if (maxX <= minX) minX = 0, maxX = 1;
+    out.pixels = PixelBuffer::Filled(maxX - minX, std::max(1, L.heightPx), 0);
     TTF_Font* outlineFont = L.outlinePx > 0 ? GetFont(TTF_FontHeight(L.font) > 0 ? static_cast<int>(std::lround(st.fontSize * scale)) : 1, L.outlinePx, st.bold) : nullptr;
     const SDL_Color white{255, 255, 255, 255};
     for (size_t i = 0; i < L.lines.size(); ++i) {
         const std::string& line = L.lines[i];
         if (line.empty()) continue;
-        int w = TextWidth(L.font, line) + 2 * L.outlinePx;
-        int x = st.align == HAlign::Left ? 0 : st.align == HAlign::Center ? (blockW - w) / 2 : blockW - w;
+        const int x = xs[i] - minX;
         int y = static_cast<int>(i) * L.lineSkip;
         if (outlineFont) {
             if (SDL_Surface* o = TTF_RenderUTF8_Blended(outlineFont, line.c_str(), white)) {
@@ -235,7 +246,8 @@ bool TextRasterizer::Render(const std::string& text, const TextStyle& st, float 
             SDL_FreeSurface(g);
         }
     }
-    out.width = static_cast<float>(out.pixels.width) / scale;
+    out.pixelsX = static_cast<float>(minX) / scale;
+    out.width = static_cast<float>(std::max(1, blockW)) / scale;
     out.height = static_cast<float>(out.pixels.height) / scale;
     return true;
 }

@@ -71,6 +71,29 @@ TEST_F(TextAtlasRender, LabelsOfAScreenDrawInOneBatchAndEachShowsItsOwnText) {
     }
 }
 
+// A short label in a wide wrapping box keeps only the columns its line covers, placed where the
+// line sits in the box for each alignment.
+TEST(TextBlocks, AShortLabelInAWideBoxKeepsOnlyItsOwnColumns) {
+    testing::HeadlessBoot::UseShippedContent();
+    TextStyle style;
+    style.fontSize = 40;
+    style.wrapWidth = 800;
+    TextBlock left;
+    ASSERT_TRUE(TextRasterizer::Render("Ok", style, 1.0f, left));
+    EXPECT_FLOAT_EQ(left.width, 800);
+    EXPECT_LT(left.pixels.width, 100);
+    EXPECT_FLOAT_EQ(left.pixelsX, 0);
+    for (HAlign align : {HAlign::Center, HAlign::Right}) {
+        style.align = align;
+        TextBlock b;
+        ASSERT_TRUE(TextRasterizer::Render("Ok", style, 1.0f, b));
+        ASSERT_EQ(b.pixels.width, left.pixels.width);
+        EXPECT_EQ(b.pixels.rgba, left.pixels.rgba);
+        const float expected = align == HAlign::Center ? static_cast<float>((800 - b.pixels.width) / 2) : 800.0f - static_cast<float>(b.pixels.width);
+        EXPECT_FLOAT_EQ(b.pixelsX, expected);
+    }
+}
+
 TEST(TextAtlas, FreedSpaceIsReusedAndAnEmptyPageIsLetGo) {
     TextAtlas atlas;
     std::mt19937 rng(7);
