@@ -13,7 +13,7 @@ struct TextAtlas::Slot::Page {
         std::vector<std::pair<int, int>> used;  // [x0, x1) of the blocks on it, by x
     };
     std::shared_ptr<Texture> texture;
-    int size = kPageSize;        // width and height
+    int width = kPageSize, height = kPageSize;
     std::vector<Shelf> shelves;  // by y
     int top = 0;                 // the first row below every shelf
     int slots = 0;
@@ -24,25 +24,30 @@ struct TextAtlas::Slot::Page {
             if (x0 - x >= width) return x;
             x = x1;
         }
-        return size - x >= width ? x : -1;
+        return this->width - x >= width ? x : -1;
     }
 
     bool Allocate(int w, int h, IntRect& out) {
+        // A shelf not much taller than the block; failing that, before a new shelf or page,
+        // any shelf tall enough with room left on it.
         Shelf* best = nullptr;
         int bestX = -1;
-        for (Shelf& s : shelves) {
-            const bool fits = s.height >= h && (s.used.empty() || s.height <= h + h / 2 + 4);
-            if (!fits || (best && best->height <= s.height)) continue;
-            if (const int x = Gap(s, w); x >= 0) {
-                best = &s;
-                bestX = x;
+        for (const bool close : {true, false}) {
+            for (Shelf& s : shelves) {
+                const bool fits = s.height >= h && (!close || s.used.empty() || s.height <= h + h / 2 + 4);
+                if (!fits || (best && best->height <= s.height)) continue;
+                if (const int x = Gap(s, w); x >= 0) {
+                    best = &s;
+                    bestX = x;
+                }
             }
+            if (best || top + (h + 3) / 4 * 4 <= height) break;
         }
         if (!best) {
-            const int height = (h + 3) / 4 * 4;
-            if (top + height > size || w > size) return false;
-            shelves.push_back({top, height, {}});
-            top += height;
+            const int rows = (h + 3) / 4 * 4;
+            if (top + rows > height || w > width) return false;
+            shelves.push_back({top, rows, {}});
+            top += rows;
             best = &shelves.back();
             bestX = 0;
         }
@@ -95,8 +100,8 @@ std::shared_ptr<TextAtlas::Slot> TextAtlas::Place(PixelBuffer pixels, bool share
         }
     if (!page) {
         page = std::make_shared<Slot::Page>();
-        if (!pages_.empty() && w + 2 <= kOverflowPageSize && h + 2 <= kOverflowPageSize) page->size = kOverflowPageSize;
-        page->texture = Texture::Create(PixelBuffer::Filled(page->size, page->size, 0), "text atlas", true);
+        if (!pages_.empty() && h + 2 <= kOverflowPageHeight) page->height = kOverflowPageHeight;
+        page->texture = Texture::Create(PixelBuffer::Filled(page->width, page->height, 0), "text atlas", true);
         pages_.push_back(page);
         page->Allocate(w + 2, h + 2, padded);
     }

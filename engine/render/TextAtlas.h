@@ -12,11 +12,11 @@ namespace mirel {
 // page inside a transparent one-pixel border, so filtering never reads a neighbour; its space
 // goes back to the page when its slot is dropped, and a page nothing uses any more is let go.
 // The first page holds a screen's labels; pages after it, what overflows while two screens'
-// labels are alive at once, are smaller where the block allows. A block too large for a page
-// gets a texture of its own.
+// labels are alive at once, are as wide but a quarter as tall where the block allows. A block
+// too large for a page gets a texture of its own.
 class TextAtlas {
 public:
-    static constexpr int kPageSize = 512, kOverflowPageSize = 256;
+    static constexpr int kPageSize = 512, kOverflowPageHeight = 128;
 
     class Slot {
     public:
