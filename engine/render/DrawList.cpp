@@ -107,7 +107,9 @@ void DrawList::AddTriangles(Texture* texture, const Vertex* v, size_t vertexCoun
 void DrawList::Batch() {
     const std::vector<DrawCommand>& cmds = commands();
     const size_t n = cmds.size();
-    if (n < 3) return;
+    // Every command is checked against the ones before it: past about a thousand the checks
+    // would cost more than the calls they save (a screen has about a hundred).
+    if (n < 3 || n > kMostBatched) return;
     // Each command's reach, and a key per distinct texture, clip and blend (numbered as met).
     placed_.resize(n);
     for (size_t i = 0; i < n; ++i) {

@@ -63,7 +63,9 @@ public:
     // together and joins them, so a screen's labels on the shared text atlas draw in one call
     // although pictures lie between them in draw order. A command moves only past commands whose
     // pixels it cannot touch (bounds with clips, widened to whole pixels), so the frame looks
-    // the same. Marks taken before are no longer valid.
+    // the same. Marks taken before are no longer valid. A list of more than kMostBatched
+    // commands is left as it is.
+    static constexpr size_t kMostBatched = 1024;
     void Batch();
 
     std::span<const Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }
