@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -59,15 +61,26 @@ Routine ScreenShootUti::Save(bool share) {
     Utility::DespawnTip();
     // Without the permission the request is now on screen; the player taps again once granted.
     if (MayWritePictures()) {
+        ++saving_;
         if (beforeCapture) beforeCapture();
         co_await EndOfFrame();
-        const bool written = WritePicture();
+        std::future<Written> writing = StartWriting();
         co_await NextFrame();
         if (afterCapture) afterCapture();
-        if (written) {
-            MediaScanner::ScanFile({lastPath});
-            Utility::Tip(kSavedTipId);
+        if (writing.valid()) {
+            co_await WaitUntil([&writing] { return writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+            const Written w = writing.get();
+            if (w.ok) {
+                lastPath = w.path;
+                MediaScanner::ScanFile({lastPath});
+                Utility::Tip(kSavedTipId);
+            } else {
+                Log::Error(fmt::format("ScreenShootUti: cannot write {}: {}", w.path, w.error));
+                std::error_code ec;
+                std::filesystem::remove(w.path, ec);  // the name taken for it, left empty
+            }
         }
+        --saving_;
     }
     if (!share) co_return;
     // A save that was stopped leaves the earlier picture to share, if there is one.
@@ -78,21 +91,25 @@ Routine ScreenShootUti::Save(bool share) {
     ShareSheet::ShareImage(lastPath, "share", "share");
 }
 
-bool ScreenShootUti::WritePicture() {
+std::future<ScreenShootUti::Written> ScreenShootUti::StartWriting() {
     RenderBackend* backend = RenderBackend::Current();
     PixelBuffer pixels;
     if (!backend || !backend->ReadPixels(pixels) || pixels.empty()) {
         Log::Error("ScreenShootUti: the screen could not be read back (no renderer)");
-        return false;
+        return {};
     }
+    // The name is taken now, with an empty file, so the next save cannot pick it meanwhile.
     const std::filesystem::path path = FreePicturePath(PictureFolder(), std::time(nullptr));
-    std::string error;
-    if (!ImageCodec::SavePng(pixels, path.string(), error)) {
-        Log::Error(fmt::format("ScreenShootUti: cannot write {}: {}", path.string(), error));
-        return false;
+    if (!std::ofstream(path, std::ios::binary)) {
+        Log::Error(fmt::format("ScreenShootUti: cannot write {}", path.string()));
+        return {};
     }
-    lastPath = path.string();
-    return true;
+    return std::async(std::launch::async, [pixels = std::move(pixels), path = path.string()] {
+        Written w;
+        w.path = path;
+        w.ok = ImageCodec::SavePng(pixels, path, w.error);
+        return w;
+    });
 }
 
 }  // namespace mirel

@@ -9,9 +9,11 @@
 #include "tests/game/GameFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mirel {
@@ -80,6 +82,14 @@ protected:
         Application::SetHeadless(wasHeadless);
         GameTest::TearDown();
     }
+    // Test frames take no time, the writing thread does: frames until the picture is written.
+    void Settle(const ScreenShootUti& shots) {
+        for (int i = 0; i < 2000 && shots.saving(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames(1);
+        }
+        ASSERT_FALSE(shots.saving()) << "the picture was not written";
+    }
     fs::path folder;
     bool wasHeadless = false;
 };
@@ -90,9 +100,11 @@ TEST_F(ScreenShootUtiTest, TwoSavesInOneSecondKeepTwoPicturesEachAnnouncedWithTh
     auto* shots = ScreenShootUti::Instance();
     shots->ScreenShoot([&] { calls.push_back("before"); }, [&] { calls.push_back("after"); });
     Frames(3);
+    Settle(*shots);
     const std::string first = shots->lastPath;
     shots->ScreenShoot([&] { calls.push_back("before"); }, [&] { calls.push_back("after"); });
     Frames(3);
+    Settle(*shots);
 
     EXPECT_EQ(calls, (std::vector<std::string>{"before", "after", "before", "after"}));
     const auto pictures = Pictures(folder);
@@ -119,6 +131,7 @@ TEST_F(ScreenShootUtiTest, ShareSavesThenHandsThePictureToTheShareSheet) {
     auto* shots = ScreenShootUti::Instance();
     shots->ShareScreenShoot({}, [&] { ++after; });
     Frames(3);
+    Settle(*shots);
     EXPECT_EQ(after, 1);
     ASSERT_FALSE(shots->lastPath.empty());
     EXPECT_TRUE(fs::is_regular_file(shots->lastPath));
