@@ -122,18 +122,25 @@ std::shared_ptr<Bundle> Resources::GetBundle(const std::string& name) {
     return b;
 }
 
+bool Resources::SplitSpriteRef(const std::string& ref, std::string& group, std::string& name) {
+    const size_t slash = ref.find('/');
+    if (!ref.starts_with("@") || slash == std::string::npos) return false;
+    group = ref.substr(1, slash - 1);
+    std::transform(group.begin(), group.end(), group.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    name = ref.substr(slash + 1);
+    return true;
+}
+
 std::shared_ptr<Sprite> Resources::LoadSpriteRef(const std::string& ref) {
     if (ref.empty() || ref[0] != '@') return LoadSprite(ref);
     auto& cache = C().sprites;
     if (auto it = cache.find(ref); it != cache.end())
         if (auto s = it->second.lock()) return s;
-    size_t slash = ref.find('/');
-    if (slash == std::string::npos) return nullptr;
-    std::string group = ref.substr(1, slash - 1);
-    std::transform(group.begin(), group.end(), group.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    std::string group, name;
+    if (!SplitSpriteRef(ref, group, name)) return nullptr;
     auto bundle = GetBundle("thumb/" + group);
     if (!bundle) return nullptr;
-    auto s = bundle->LoadSprite(ref.substr(slash + 1));
+    auto s = bundle->LoadSprite(name);
     if (s) cache[ref] = s;
     return s;
 }

@@ -28,6 +28,8 @@ public:
     static std::shared_ptr<Material> LoadMaterial(const std::string& path);
     // "@Group/Name": the picture Name of the bundle thumb/<group>; anything else: LoadSprite.
     static std::shared_ptr<Sprite> LoadSpriteRef(const std::string& ref);
+    // The group (lower case) and the name of an "@Group/Name" reference; false for any other.
+    static bool SplitSpriteRef(const std::string& ref, std::string& group, std::string& name);
     // A picture bundle below the streaming-assets folder ("thumb/ui" → thumb/ui.bytes), cached.
     static std::shared_ptr<Bundle> GetBundle(const std::string& name);
 

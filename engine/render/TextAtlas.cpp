@@ -30,6 +30,7 @@ struct TextAtlas::Slot::Page {
     bool Allocate(int w, int h, IntRect& out) {
         // A shelf not much taller than the block; failing that, before a new shelf or page,
         // any shelf tall enough with room left on it.
+        const int rows = (h + 3) / 4 * 4;  // a new shelf's height
         Shelf* best = nullptr;
         int bestX = -1;
         for (const bool close : {true, false}) {
@@ -41,10 +42,9 @@ struct TextAtlas::Slot::Page {
                     bestX = x;
                 }
             }
-            if (best || top + (h + 3) / 4 * 4 <= height) break;
+            if (best || top + rows <= height) break;
         }
         if (!best) {
-            const int rows = (h + 3) / 4 * 4;
             if (top + rows > height || w > width) return false;
             shelves.push_back({top, rows, {}});
             top += rows;

@@ -24,7 +24,6 @@ public:
         Slot(const Slot&) = delete;
         Slot& operator=(const Slot&) = delete;
         Texture* texture() const { return texture_.get(); }
-        const std::shared_ptr<Texture>& sharedTexture() const { return texture_; }
         // The block's pixels on the texture (top-left origin) and as texture coordinates.
         const IntRect& rect() const { return rect_; }
         float u0() const { return static_cast<float>(rect_.x) / static_cast<float>(texture_->width()); }

@@ -3,6 +3,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/PictureCache.h"
 #include "engine/assets/PictureFile.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
@@ -10,7 +11,6 @@
 #include "game/data/LoaderManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 
 namespace mirel {
@@ -41,13 +41,9 @@ void PictureQueue::WarmTemplate(const Template& t) {
         if (auto it = node.find("components"); it != node.end() && it->is_array())
             for (const nlohmann::json& c : *it) {
                 const std::string type = c.value("type", "");
+                std::string group, name;
                 if (type == "Image" && c.contains("sprite") && c["sprite"].is_string()) {
-                    const std::string ref = c["sprite"].get<std::string>();
-                    const size_t slash = ref.find('/');
-                    if (!ref.starts_with("@") || slash == std::string::npos) continue;
-                    std::string group = ref.substr(1, slash - 1);
-                    std::transform(group.begin(), group.end(), group.begin(), [](unsigned char ch) { return std::tolower(ch); });
-                    Warm(std::move(group), ref.substr(slash + 1));
+                    if (Resources::SplitSpriteRef(c["sprite"].get<std::string>(), group, name)) Warm(group, name);
                 } else if (type == "BundlePicture" && c.contains("picture") && c["picture"].is_string()) {
                     Warm("", c["picture"].get<std::string>());
                 }
@@ -98,15 +94,12 @@ void PictureQueue::Show(Waiting& w) {
             cache.Put(w.bundlePath, w.name, texture);
         }
     }
-    if (w.warmOnly) {
-        if (texture && RenderBackend::Current()) texture->Prepare(*RenderBackend::Current());
-        return;
-    }
+    // Uploaded now, inside the frame's budget, rather than all at once when the frame is drawn.
+    if (texture && RenderBackend::Current()) texture->Prepare(*RenderBackend::Current());
+    if (w.warmOnly) return;
     Image* image = w.image.get();
     if (!image) return;
     if (!texture) Log::Errorf("PictureQueue: no picture '{}' in '{}'", w.name, w.group.empty() ? "item/" + w.name : "thumb/" + w.group);
-    // Uploaded now, inside the frame's budget, rather than all at once when the frame is drawn.
-    if (texture && RenderBackend::Current()) texture->Prepare(*RenderBackend::Current());
     image->setSprite(texture ? Sprite::FromTexture(texture) : nullptr);
     if (w.then) w.then(*image);
 }
